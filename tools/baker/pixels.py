@@ -1,0 +1,57 @@
+"""Trimming, bleeding and encoding rendered pixels."""
+
+import io
+from dataclasses import dataclass
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+# Alpha up to this cannot be seen; dropping it keeps the tails of glows from swelling their regions.
+FAINT = 2
+BLEED_REACH = 3
+
+
+@dataclass(frozen=True)
+class Sprite:
+    """The part of a frame that has something in it, and where in the frame that lies."""
+
+    pixels: np.ndarray
+    offset: tuple[int, int]
+    frame_size: tuple[int, int]
+
+
+def trim(pixels: np.ndarray) -> Sprite:
+    """Cuts off the empty margins, all but one pixel, which keeps the edges smooth when the sprite is turned."""
+    height, width = pixels.shape[:2]
+    seen = pixels[..., 3] > FAINT
+    if not seen.any():
+        return Sprite(np.zeros((1, 1, 4), np.uint8), (0, 0), (width, height))
+    columns, rows = np.flatnonzero(seen.any(axis=0)), np.flatnonzero(seen.any(axis=1))
+    left, top = max(int(columns[0]) - 1, 0), max(int(rows[0]) - 1, 0)
+    region = np.s_[top : rows[-1] + 2, left : columns[-1] + 2]
+    return Sprite(pixels[region] * seen[region][..., None], (left, top), (width, height))
+
+
+def bleed(pixels: np.ndarray) -> np.ndarray:
+    """Gives transparent pixels their nearest visible neighbour's colour, so that filtering leaves no dark fringe."""
+    clear = pixels[..., 3] == 0
+    if clear.all() or not clear.any():
+        return pixels
+    distance, (rows, columns) = ndimage.distance_transform_edt(clear, return_indices=True)
+    bled = pixels[rows, columns]
+    bled[distance > BLEED_REACH] = 0
+    bled[..., 3] = pixels[..., 3]
+    return bled
+
+
+def encode_png(pixels: np.ndarray) -> bytes:
+    data = io.BytesIO()
+    Image.fromarray(pixels).save(data, "PNG", compress_level=7)
+    return data.getvalue()
+
+
+def encode_jpeg(pixels: np.ndarray, quality: int) -> bytes:
+    data = io.BytesIO()
+    Image.fromarray(pixels).convert("RGB").save(data, "JPEG", quality=quality, subsampling=0, optimize=True)
+    return data.getvalue()

@@ -1,0 +1,117 @@
+"""Run with: cd tools && /usr/bin/python3 -m unittest baker.test_baker"""
+
+import itertools
+import random
+import tempfile
+import unittest
+from pathlib import Path
+
+from lxml import etree
+from PIL import Image
+
+from .motion import blend, read_tracks
+from .packing import MAX_SIDE, pack
+from .pictures import bake_recipes
+from .project import SETS, BakeError, Output
+from .recipe import read_recipe
+
+DRAWING = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 20">
+  <rect id="wall" width="20" height="20" fill="#00f"/>
+  <g transform="translate(2 0)"><rect id="block" x="2" y="8" width="4" height="2" fill="#f00" opacity=".5"/></g>
+</svg>"""
+
+CLIP = """
+unit = "ld"
+[[clip]]
+name = "turn_##"
+atlas = ["chapter6", "chapter7"]
+only = ["block"]
+frames = 3
+pivots = { block = [2, 8] }
+keys = { block.rotate = [[0, 0], [1, 90]] }
+"""
+
+
+class MotionTest(unittest.TestCase):
+    def test_blending(self):
+        for start, end, halfway in [
+            ("#000", "#fe0080", "#7f0040"),
+            ("M0-2l.5.5", "M 4,6 l 1.5 -2.5", "M2 2l1 -1"),
+            ("M0 0h4", "M0 0v8", "M0 0h4"),
+            ("url(#glow1)", "url(#glow3)", "url(#glow1)"),
+            (False, True, False),
+        ]:
+            with self.subTest(start):
+                self.assertEqual(blend(start, end, 0.5), halfway)
+
+    def test_a_looping_track_returns_to_its_first_key_and_delays_wrap_round(self):
+        tracks = read_tracks({"a": {"x": [[0, 0], [2, 8]]}, "b.x": {"like": "a.x", "delay": 3}}, "linear", period=4)
+        self.assertEqual([tracks["a.x"].at(frame) for frame in range(4)], [0, 4, 8, 4])
+        self.assertEqual([tracks["b.x"].at(frame) for frame in range(4)], [4, 8, 4, 0])
+
+    def test_numbered_alternatives_are_not_blended(self):
+        track = read_tracks({"mouth": [[0, "mouth1"], [2, "mouth3"]]}, stepwise={"mouth"})["mouth"]
+        self.assertEqual([track.at(frame) for frame in range(3)], ["mouth1", "mouth1", "mouth3"])
+
+
+class PackingTest(unittest.TestCase):
+    def test_rectangles_lie_apart_inside_a_well_filled_sheet(self):
+        dice = random.Random(1)
+        sizes = [(dice.randint(1, 90), dice.randint(1, 90)) for _ in range(200)]
+        (width, height), corners = pack(sizes)
+        boxes = [(x, y, x + w, y + h) for (x, y), (w, h) in zip(corners, sizes)]
+        self.assertTrue(all(box[2] <= width and box[3] <= height for box in boxes))
+        for a, b in itertools.combinations(boxes, 2):
+            self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1])
+        self.assertGreater(sum(w * h for w, h in sizes) / (width * height), 0.85)
+
+    def test_too_much_for_one_sheet_is_refused(self):
+        self.assertRaises(BakeError, pack, [(MAX_SIDE - 9, MAX_SIDE - 9), (10, 10)])
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (self.folder / "subject.svg").write_text(DRAWING)
+
+    def bake(self, recipe: str) -> None:
+        (self.folder / "subject.toml").write_text(recipe)
+        bake_recipes([read_recipe(self.folder / "subject.toml")], Output(self.folder / "out"))
+
+    def test_described_regions_put_the_posed_drawing_back_in_its_frame(self):
+        self.bake(CLIP)
+        assets = self.folder / "out/assets"
+        for picture_set, factor in SETS.items():
+            description = etree.parse(str(assets / f"builtin/{picture_set}/chapter7.xml")).getroot()
+            frames = {entry.attrib.pop("name"): {k: int(v) for k, v in entry.items()} for entry in description}
+            self.assertEqual(list(frames), ["turn_01", "turn_02", "turn_03"])
+            self.assertEqual(frames["turn_02"], frames["turn_03"])
+
+            turned = frames["turn_02"]
+            self.assertEqual((turned["frameWidth"], turned["frameHeight"]), (20 * factor, 20 * factor))
+            with Image.open(assets / f"graphics/{picture_set}/chapters/chapter6/common/levelCommons.png") as sheet:
+                x, y = turned["x"], turned["y"]
+                region = sheet.crop((x, y, x + turned["width"], y + turned["height"]))
+            frame = Image.new("RGBA", (20 * factor, 20 * factor))
+            frame.paste(region, (-turned["frameX"], -turned["frameY"]))
+            self.assertEqual(frame.getchannel("A").getbbox(), (2 * factor, 8 * factor, 4 * factor, 12 * factor))
+            self.assertEqual(set(region.getdata()), {(255, 0, 0, 128), (255, 0, 0, 0)}, "straight alpha, bled")
+
+    def test_a_second_bake_touches_nothing(self):
+        def stamps() -> dict:
+            return {path: path.stat().st_mtime_ns for path in (self.folder / "out").rglob("*.*")}
+
+        self.bake(CLIP)
+        before = stamps()
+        self.bake(CLIP)
+        self.assertEqual(stamps(), before)
+
+    def test_mistakes_in_a_recipe_are_named(self):
+        for recipe, complaint in [
+            (CLIP.replace("block.rotate", "blok.rotate"), "no element 'blok'"),
+            (CLIP.replace("only", "onyl"), "'onyl' does not belong"),
+            (CLIP.replace('"ld"', '"sd"\nbox = [0, 0, 21, 20]'), "not whole"),
+            (CLIP + '[[still]]\nname = "turn_02"\natlas = "chapter7"', "both give 'turn_02'"),
+        ]:
+            with self.subTest(complaint), self.assertRaisesRegex(BakeError, complaint):
+                self.bake(recipe)
