@@ -10,6 +10,7 @@ from .project import ROOT, BakeError, Output
 # Each stage is a module of this package with a function `bake(output: Output)`. They run in this order.
 STAGES = {
     "pictures": "atlases, backgrounds, start-up pictures, particle settings and shapes",
+    "font": "the bitmap font",
 }
 
 
