@@ -42,7 +42,7 @@ def _check_unique(sequences: list[Sequence]) -> None:
 
 def _bake_atlases(sequences: list[Sequence], picture_set: str, output: Output) -> None:
     frames = [(sequence, name, shot) for sequence in sequences for name, shot in sequence.shots(picture_set).items()]
-    sprites = in_parallel(_sprite, [shot for _, _, shot in frames])
+    sprites = in_parallel(_sprite, [(shot, sequence.trim) for sequence, _, shot in frames])
 
     sheets = defaultdict(lambda: defaultdict(dict))
     for (sequence, name, _), sprite in zip(frames, sprites):
@@ -55,8 +55,9 @@ def _bake_atlases(sequences: list[Sequence], picture_set: str, output: Output) -
             output.write(f"assets/builtin/{picture_set}/{atlas}.xml", description)
 
 
-def _sprite(shot: Shot) -> Sprite:
-    return trim(render(shot))
+def _sprite(job: tuple[Shot, bool]) -> Sprite:
+    shot, trimmed = job
+    return trim(render(shot)) if trimmed else Sprite(render(shot), (0, 0), shot.size)
 
 
 def _build_sheet(job: tuple[str, dict]) -> tuple[bytes, dict[str, bytes]]:

@@ -16,8 +16,8 @@ PICTURES = ART / "pictures"
 
 _COMMON = {"unit", "box", "scale", "only", "show", "hide", "pose", "pivots", "choices", "cut"}
 _SETTINGS = {
-    "still": _COMMON | {"name", "atlas"},
-    "clip": _COMMON | {"name", "atlas", "frames", "first", "loop", "ease", "step", "keys"},
+    "still": _COMMON | {"name", "atlas", "trim"},
+    "clip": _COMMON | {"name", "atlas", "trim", "frames", "first", "loop", "ease", "step", "keys"},
     "file": _COMMON | {"path", "size", "align", "quality"},
 }
 _DIGITS = re.compile("#+")
@@ -48,6 +48,7 @@ class Sequence:
     box: tuple[float, float, float, float]
     ld_size: tuple[int, int]
     cut: bool
+    trim: bool
 
     def shots(self, picture_set: str) -> dict[str, Shot]:
         size = tuple(side * SETS[picture_set] for side in self.ld_size)
@@ -162,6 +163,7 @@ def _sequence(entry: dict, source: Path, kind: str) -> Sequence:
         box=box,
         ld_size=tuple(map(round, extent)),
         cut=entry.get("cut", False),
+        trim=entry.get("trim", True),
     )
 
 
