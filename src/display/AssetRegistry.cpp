@@ -1,0 +1,76 @@
+#include "display/AssetRegistry.h"
+
+#include <algorithm>
+
+#include "display/Stage.h"
+#include "runtime/Diagnostics.h"
+#include "runtime/Files.h"
+#include "runtime/Runtime.h"
+
+namespace tindravel {
+
+void AssetRegistry::queueFile(std::string_view path) {
+    _queue.push_back({runtime().applicationFile(path), nullptr});
+}
+
+void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress) {
+    Load load{&owner, std::move(onProgress), std::exchange(_queue, {})};
+    for (File& file : load.files)
+        hasArrived(file);
+    _loads.emplace(++_lastLoadId, std::move(load));
+    pollLater(_lastLoadId);
+}
+
+bool AssetRegistry::hasArrived(File& file) const {
+    if (!file.page) {
+        const auto registered = _pages.find(fileStem(file.path));
+        if (registered != _pages.end() && registered->second->source == file.path)
+            return true;
+        file.page = stage().textureLoader.loadFile(file.path);
+    }
+    return file.page->isReady();
+}
+
+void AssetRegistry::pollLater(int loadId) {
+    runtime().clock.after(0, *this, [this, loadId] { poll(loadId); });
+}
+
+void AssetRegistry::poll(int loadId) {
+    auto entry = _loads.extract(loadId);
+    Load& load = entry.mapped();
+    if (!load.owner)
+        return;
+
+    const auto arrived = std::ranges::count_if(load.files, [this](File& file) { return hasArrived(file); });
+    if (arrived < std::ssize(load.files)) {
+        const double progress = static_cast<double>(arrived) / static_cast<double>(load.files.size());
+        if (std::exchange(load.reported, progress) != progress)
+            load.onProgress(progress);
+        _loads.insert(std::move(entry));
+        pollLater(loadId);
+        return;
+    }
+
+    for (File& file : load.files) {
+        if (!file.page)
+            continue;
+        if (logLoading)
+            diagnostic("Loaded " + file.path);
+        _pages[fileStem(file.path)] = std::move(file.page);
+    }
+    load.onProgress(1);
+}
+
+Texture AssetRegistry::textureByName(std::string_view name) const {
+    const auto found = _pages.find(name);
+    if (found == _pages.end())
+        throw FatalError("the picture \"" + std::string(name) + "\" is not loaded");
+    return Texture::whole(*found->second, found->first);
+}
+
+void AssetRegistry::dropTexture(std::string_view name) {
+    if (const auto found = _pages.find(name); found != _pages.end())
+        _pages.erase(found);
+}
+
+} // namespace tindravel

@@ -1,0 +1,56 @@
+// Loads picture files through the stage's texture loader and keeps each under its file name without
+// folder and extension until it is dropped. A file that is missing or broken is a FatalError.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "display/Texture.h"
+
+namespace tindravel {
+
+class AssetRegistry : public Owner {
+public:
+    /// Takes a path relative to the application folder.
+    void queueFile(std::string_view path);
+
+    /// Loads what has been queued since the last call; several loads may be under way at once. Progress
+    /// is reported between frames, and is 1 exactly once, when all the textures are registered. They
+    /// replace those of the same name, except that a file which is already there is not loaded again.
+    /// The load is abandoned when `owner` retires.
+    void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress);
+
+    bool hasTexture(std::string_view name) const { return _pages.contains(name); }
+    /// Throws FatalError when there is none.
+    Texture textureByName(std::string_view name) const;
+    /// Frees the picture; whatever still shows it draws nothing. An unknown name is ignored.
+    void dropTexture(std::string_view name);
+
+    /// Writes a diagnostic line for each file loaded.
+    bool logLoading = false;
+
+private:
+    struct File {
+        std::string path;
+        Owned<TexturePage> page;
+    };
+    struct Load {
+        Watch<Owner> owner;
+        std::function<void(double)> onProgress;
+        std::vector<File> files;
+        double reported = 0;
+    };
+
+    /// Starts the file if need be.
+    bool hasArrived(File& file) const;
+    void pollLater(int loadId);
+    void poll(int loadId);
+
+    std::vector<File> _queue;
+    std::map<int, Load> _loads;
+    int _lastLoadId = 0;
+    std::map<std::string, Owned<TexturePage>, std::less<>> _pages;
+};
+
+} // namespace tindravel

@@ -1,0 +1,83 @@
+#include "display/PictureHeader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "runtime/Diagnostics.h"
+
+namespace tindravel {
+namespace {
+
+constexpr unsigned PNG_START = 0x8950;
+constexpr unsigned JPEG_START = 0xFFD8;
+constexpr int LONGEST_SIDE = 0xFFFF;
+
+unsigned readBigEndian(std::istream& in, int bytes) {
+    unsigned value = 0;
+    while (bytes-- > 0)
+        value = value << 8 | (static_cast<unsigned>(in.get()) & 0xFF);
+    return value;
+}
+
+PictureSize readPngSize(std::istream& in) {
+    constexpr int SIZE_OFFSET = 16;
+    in.seekg(SIZE_OFFSET);
+    const auto width = static_cast<int>(readBigEndian(in, 4));
+    return {width, static_cast<int>(readBigEndian(in, 4))};
+}
+
+PictureSize readJpegSize(std::istream& in) {
+    constexpr unsigned BASELINE_FRAME = 0xFFC0, PROGRESSIVE_FRAME = 0xFFC2;
+    while (in) {
+        const unsigned marker = readBigEndian(in, 2);
+        const unsigned length = readBigEndian(in, 2);
+        if (marker >> 8 != 0xFF || length < 2)
+            break;
+        if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME) {
+            in.ignore(1); // bits per sample
+            const auto height = static_cast<int>(readBigEndian(in, 2));
+            return {static_cast<int>(readBigEndian(in, 2)), height};
+        }
+        in.ignore(length - 2);
+    }
+    return {};
+}
+
+PictureSize readSize(const std::string& path, std::istream& in) {
+    const unsigned start = readBigEndian(in, 2);
+    const PictureSize size = start == PNG_START    ? readPngSize(in)
+                             : start == JPEG_START ? readJpegSize(in)
+                                                   : PictureSize{};
+    const auto isPlausible = [](int side) { return side > 0 && side <= LONGEST_SIDE; };
+    if (!in || !isPlausible(size.width) || !isPlausible(size.height))
+        throw FatalError(path + ": not a PNG or JPEG picture");
+    return size;
+}
+
+Owned<TexturePage> emptyPage(const std::string& path, PictureSize size) {
+    return makeOwned<TexturePage>(path, size.width, size.height);
+}
+
+} // namespace
+
+PictureSize readPictureSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FatalError(path + ": the picture cannot be opened");
+    return readSize(path, in);
+}
+
+PictureSize readPictureSize(const std::string& path, std::string_view bytes) {
+    std::istringstream in{std::string(bytes)};
+    return readSize(path, in);
+}
+
+Owned<TexturePage> SizeOnlyTextureLoader::loadFile(const std::string& path) {
+    return emptyPage(path, readPictureSize(path));
+}
+
+Owned<TexturePage> SizeOnlyTextureLoader::loadBytes(const std::string& path, std::string_view bytes) {
+    return emptyPage(path, readPictureSize(path, bytes));
+}
+
+} // namespace tindravel

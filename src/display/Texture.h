@@ -1,0 +1,62 @@
+// Pictures as the game sees them. A TexturePage is a whole picture file, held by whoever draws; a
+// Texture is a cheap value that names a region of a page. All measures are pixels of the page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "display/Color.h"
+#include "runtime/Geometry.h"
+#include "runtime/Owner.h"
+
+namespace tindravel {
+
+/// The host derives its GPU texture from it. It must keep the picture's source, so that it can make
+/// filtered copies and bring the pixels back after a lost context without the game noticing.
+class TexturePage : public Owner {
+public:
+    TexturePage(std::string source, int width, int height)
+        : source(std::move(source)), width(width), height(height) {}
+
+    /// False while the pixels are being decoded. Asked between frames; throws FatalError naming the
+    /// file when they could not be.
+    virtual bool isReady() { return true; }
+    /// Batches with this filter will follow: a chance to make the filtered copy ahead of time.
+    virtual void prepareFilter(const ColorAdjustFilter&) {}
+
+    const std::string source; ///< The file's path.
+    const int width;
+    const int height;
+};
+
+/// Both operations throw FatalError naming the file when it is missing or no picture.
+class TextureLoader {
+public:
+    virtual ~TextureLoader() = default;
+    /// Takes a full path. The page knows its size at once, and may become ready later.
+    virtual Owned<TexturePage> loadFile(const std::string& path) = 0;
+    /// Takes a PNG or JPEG file whose bytes outlive the page. The page can be drawn at once.
+    virtual Owned<TexturePage> loadBytes(const std::string& path, std::string_view bytes) = 0;
+};
+
+/// One that is empty, or whose page has been released, draws nothing.
+struct Texture {
+    static Texture whole(TexturePage& page, std::string name);
+
+    explicit operator bool() const { return page != nullptr; }
+    /// With the transparent margin that an atlas has trimmed away.
+    double width() const { return frameSize.x; }
+    double height() const { return frameSize.y; }
+    /// Where the region lies within the untrimmed frame.
+    Rect drawnRect() const { return {trimOffset.x, trimOffset.y, region.width, region.height}; }
+    /// Spares the first frame that is drawn through the filter a pause.
+    void prepareFilter(const ColorAdjustFilter& filter) const;
+
+    std::string name; ///< Of the atlas frame, or of the file without folder and extension.
+    Watch<TexturePage> page;
+    Rect region;
+    Vec2 trimOffset;
+    Vec2 frameSize;
+};
+
+} // namespace tindravel
