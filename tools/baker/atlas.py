@@ -6,7 +6,7 @@ from xml.sax.saxutils import quoteattr
 import numpy as np
 
 from .packing import pack
-from .pixels import Sprite, bleed, encode_png
+from .pixels import Sprite, bleed, coarsen, encode_png
 from .project import BakeError
 
 # The picture that holds each atlas, under assets/graphics/<set>/.
@@ -26,7 +26,7 @@ PADDING = 1
 def build_sheet(sheet: str, atlases: dict[str, dict[str, Sprite]]) -> tuple[bytes, dict[str, bytes]]:
     """Packs the atlases that share a sheet. Returns the picture as a PNG, and each atlas's description."""
     distinct = {_identity(sprite): sprite.pixels for frames in atlases.values() for sprite in frames.values()}
-    cells = [np.pad(bleed(pixels), [(PADDING,) * 2] * 2 + [(0, 0)], "edge") for pixels in distinct.values()]
+    cells = [_cell(pixels) for pixels in distinct.values()]
     try:
         (width, height), corners = pack([(cell.shape[1], cell.shape[0]) for cell in cells])
     except BakeError as error:
@@ -37,6 +37,10 @@ def build_sheet(sheet: str, atlases: dict[str, dict[str, Sprite]]) -> tuple[byte
         picture[y : y + cell.shape[0], x : x + cell.shape[1]] = cell
     regions = {identity: (x + PADDING, y + PADDING) for identity, (x, y) in zip(distinct, corners)}
     return encode_png(picture), {name: _describe(sheet, frames, regions) for name, frames in atlases.items()}
+
+
+def _cell(pixels: np.ndarray) -> np.ndarray:
+    return np.pad(bleed(coarsen(pixels)), [(PADDING, PADDING), (PADDING, PADDING), (0, 0)], "edge")
 
 
 def _identity(sprite: Sprite) -> tuple:
