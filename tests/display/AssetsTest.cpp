@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "display/AssetRegistry.h"
+#include "display/AtlasSheet.h"
+#include "display/DrawList.h"
+#include "display/ParticleSettings.h"
+#include "display/TextLabel.h"
+#include "runtime/Diagnostics.h"
+#include "runtime/Files.h"
+#include "support/TestStage.h"
+
+namespace tindravel {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+const std::string PNG_300_BY_2 = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\x2C\0\0\0\x02"s;
+const std::string JPEG_640_BY_480 = "\xFF\xD8\xFF\xE0\0\x04..\xFF\xC2\0\x11\x08\x01\xE0\x02\x80"s;
+
+auto failsNaming(const std::string& text) {
+    return testing::ThrowsMessage<FatalError>(testing::HasSubstr(text));
+}
+
+struct Assets : testing::Test, TestStage {
+    Assets() { device.appFolder = folder.path(); }
+
+    void queue(const std::string& path, const std::string& bytes) {
+        ASSERT_FALSE(writeFileAtomically(folder / path, bytes));
+        registry.queueFile(path);
+    }
+    void load(Owner& owner) {
+        registry.loadQueuedFiles(owner, [this](double share) { progress.push_back(share); });
+    }
+    AtlasSheet atlas(const std::string& frames) {
+        return {picture("sheet", 64, 64),
+                AtlasDescription::parse("sheet.xml", "<TextureAtlas>" + frames + "</TextureAtlas>")};
+    }
+
+    TemporaryFolder folder;
+    AssetRegistry registry;
+    Owner user;
+    std::vector<double> progress;
+};
+
+TEST_F(Assets, PicturesArriveBetweenFramesUnderTheirBareNames) {
+    queue("ui/ui.png", PNG_300_BY_2);
+    queue("one/bg.jpg", JPEG_640_BY_480);
+    load(user);
+    EXPECT_THAT(progress, ElementsAre());
+    runFrames(5);
+    EXPECT_THAT(progress, ElementsAre(1));
+    EXPECT_EQ(registry.textureByName("ui").frameSize, (Vec2{300, 2}));
+    EXPECT_EQ(registry.textureByName("bg").frameSize, (Vec2{640, 480}));
+}
+
+TEST_F(Assets, TheSameFileIsKeptAndAnotherOfItsNameReplacesIt) {
+    queue("one/bg.jpg", JPEG_640_BY_480);
+    load(user);
+    runFrames(1);
+    const Texture first = registry.textureByName("bg");
+    registry.queueFile("one/bg.jpg");
+    load(user);
+    runFrames(1);
+    EXPECT_TRUE(first);
+
+    queue("two/bg.png", PNG_300_BY_2);
+    load(user);
+    runFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(registry.textureByName("bg").width(), 300);
+
+    registry.queueFile("two/bg.png");
+    load(user);
+    registry.dropTexture("bg");
+    runFrames(1);
+    EXPECT_TRUE(registry.hasTexture("bg")) << "dropped while it was being asked for again";
+}
+
+TEST_F(Assets, ALoadEndsWithItsOwner) {
+    queue("map.png", PNG_300_BY_2);
+    load(user);
+    user.retire();
+    runFrames(2);
+    EXPECT_THAT(progress, ElementsAre());
+    EXPECT_FALSE(registry.hasTexture("map"));
+}
+
+TEST_F(Assets, AMissingOrBrokenFileIsNamed) {
+    registry.queueFile("absent.png");
+    EXPECT_THAT([&] { load(user); }, failsNaming("absent.png"));
+    for (const std::string& bytes :
+         {""s, "a text"s, PNG_300_BY_2.substr(0, 22), JPEG_640_BY_480.substr(0, 9)}) {
+        queue("broken.png", bytes);
+        EXPECT_THAT([&] { load(user); }, failsNaming("broken.png"));
+    }
+    for (const char* frames : {"<SubTexture", "<SubTexture name='a' x='0' y='0' width='wide' height='1'/>",
+                               "<SubTexture name='a' x='60' y='0' width='5' height='1'/>"})
+        EXPECT_THAT([&] { atlas(frames); }, failsNaming("sheet.xml"));
+    EXPECT_THAT([&] { atlas("").texture("coin"); }, failsNaming("sheet.xml: no frame \"coin\""));
+    EXPECT_THAT([] { ParticleSettings::parse("steam.xml", "<particleEmitterConfig/>"); },
+                failsNaming("steam.xml"));
+}
+
+TEST_F(Assets, AClipIsItsPrefixAndANumber) {
+    std::string frames;
+    for (const std::string name :
+         {"bobina10", "bobinaStop", "bobina_9", "Bobina3", "bobina0001", "bobina", "bobina2x"})
+        frames += "<SubTexture name='" + name +
+                  "' x='0' y='0' width='4' height='4' frameX='-1' frameY='-2' " +
+                  "frameWidth='10' frameHeight='12'/>";
+
+    std::vector<std::string> names;
+    for (const Texture& frame : atlas(frames).frames("bobina")) {
+        names.push_back(frame.name);
+        EXPECT_EQ(frame.drawnRect(), (Rect{1, 2, 4, 4}));
+        EXPECT_EQ(frame.height(), 12);
+    }
+    EXPECT_THAT(names, ElementsAre("bobina0001", "bobina_9", "bobina10"));
+}
+
+TEST_F(Assets, TextIsKernedScaledAndAlignedLineByLine) {
+    root.registerFont(BitmapFont::parse(picture("Font", 64, 64), "font.xml", R"(
+        <font><info face="Face" size="10"/><common lineHeight="12"/><chars>
+          <char id="65" x="0" y="0" width="6" height="8" xoffset="1" yoffset="2" xadvance="8"/>
+          <char id="233" x="8" y="0" width="4" height="8" xoffset="0" yoffset="0" xadvance="5"/>
+        </chars><kernings><kerning first="65" second="233" amount="-2"/></kernings></font>)"));
+    auto& label = root.add<TextLabel>(Vec2{100, 100}, "Aé?\nA", "Face", 20);
+    label.hAlign = HAlign::Right;
+    EXPECT_EQ(label.textSize(), (Vec2{22, 48}));
+
+    DrawList list;
+    root.drawFrame(list);
+    const auto corners = list.vertices(list.batches().at(0));
+    std::vector<Vec2> inkCorners;
+    for (std::size_t first = 0; first < corners.size(); first += 4)
+        inkCorners.push_back({corners[first].x, corners[first].y});
+    EXPECT_THAT(inkCorners, ElementsAre(Vec2{80, 30}, Vec2{90, 26}, Vec2{86, 54}));
+}
+
+} // namespace
+} // namespace tindravel
