@@ -11,6 +11,7 @@ from .project import ROOT, BakeError, Output
 STAGES = {
     "pictures": "atlases, backgrounds, start-up pictures, particle settings and shapes",
     "font": "the bitmap font",
+    "sound": "effects and music",
 }
 
 
