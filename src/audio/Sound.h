@@ -1,0 +1,81 @@
+// One registered sound and the group that it belongs to. Volumes run from 0 to 1 and are clamped to
+// that. Whether a sound still plays, and how far a fade has come, follow the game's clock and not the
+// speakers, so they are the same in every run.
+#pragma once
+
+#include <vector>
+
+#include "audio/AudioOutput.h"
+#include "runtime/Clock.h"
+#include "runtime/EventSignal.h"
+
+namespace tindravel {
+
+class SoundGroup {
+public:
+    double volume() const { return _volume; }
+    void setVolume(double volume);
+
+private:
+    friend class Sound;
+    friend class SoundManager;
+
+    void setMuted(bool muted);
+
+    double _volume = 1;
+    bool _muted = false;
+    EventSignal<> _changed;
+};
+
+class Sound : public Owner {
+public:
+    /// `path` is a full path.
+    Sound(AudioOutput& output, std::string path, SoundGroup& group, bool looping);
+
+    /// A file that cannot be loaded is reported, and counts as loaded and silent.
+    bool loaded() const { return _loaded; }
+    /// A held sound does not play. One that was started while its file loads does.
+    bool isPlaying() const;
+
+    double volume() const { return _volume; }
+    /// Ends a running fade.
+    void setVolume(double volume);
+
+private:
+    friend class SoundManager;
+
+    enum class Hold { None, Alone, WithAll };
+
+    struct Playing {
+        std::unique_ptr<Voice> voice; ///< Null while the file loads, and if it failed to.
+        Hold hold = Hold::None;
+        ClockTime played{}; ///< Before `since`.
+        ClockTime since{};
+    };
+
+    void start();
+    void halt() { _playings.clear(); }
+    void hold(Hold kind);
+    /// Resumes what is held in this way.
+    void resume(Hold kind);
+    void fadeTo(double volume, double seconds);
+
+    void pollLoad();
+    void giveVoice(Playing& playing);
+    void setHold(Playing& playing, Hold hold);
+    bool isOver(const Playing& playing) const;
+    void stepFade(double from, double to, ClockTime began, double seconds);
+    double gain() const { return _group._muted ? 0 : _volume * _group._volume; }
+    void applyGain();
+
+    std::string _path;
+    SoundGroup& _group;
+    bool _looping;
+    std::unique_ptr<SoundClip> _clip; ///< Null once it has failed.
+    std::vector<Playing> _playings;
+    bool _loaded = false;
+    double _volume = 1;
+    Clock::Alarm _fadeStep;
+};
+
+} // namespace tindravel
