@@ -5,6 +5,7 @@
 
 #include "runtime/Owner.h"
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -26,7 +27,8 @@ public:
 
     struct Entry {
         Entry(std::string name, Value given) : key(std::move(name)), value(std::move(given)) {}
-        Entry(std::string name, int number) : Entry(std::move(name), Value(static_cast<double>(number))) {}
+        Entry(std::string name, std::same_as<int> auto number)
+            : Entry(std::move(name), static_cast<double>(number)) {}
 
         std::string key;
         Value value;

@@ -4,6 +4,12 @@
 
 namespace tindravel {
 
+namespace {
+
+constexpr double RESTING_SPEED = 0.05; // Metres per second.
+
+} // namespace
+
 PlatformObject::PlatformObject() {
     contactBeginEnabled = true;
     preSolveEnabled = true;
@@ -22,9 +28,11 @@ void PlatformObject::prepareBody() {
 
 void PlatformObject::deliverContact(ContactPhase phase, Contact& contact) {
     if (isOneWay && phase == ContactPhase::PreSolve) {
-        const Vec2 other =
-            rotateVector(contact.otherThan(body()).position() - body().position(), -body().angle());
-        if (other.y > -shapeHeight() / 2)
+        const PhysicsBody& other = contact.otherThan(body());
+        const Vec2 up = rotateVector({0, -1}, body().angle());
+        const bool isAbove = dot(other.position() - body().position(), up) > shapeHeight() / 2;
+        const bool isRising = dot(other.linearVelocity() - body().linearVelocity(), up) > RESTING_SPEED;
+        if (!isAbove || isRising)
             contact.disable();
     }
     PhysicsObject::deliverContact(phase, contact);

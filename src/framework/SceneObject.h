@@ -23,7 +23,7 @@ public:
     bool updateEnabled = false;
     bool killPending = false; ///< The state removes and destroys the object at its next update.
 
-    int drawGroup = 0; ///< A higher group draws on top; within a group, what came later.
+    int drawGroup = 1; ///< A higher group draws on top; within a group, what came later. 0 is the backdrop.
     ViewAnchor viewAnchor = ViewAnchor::Center;
     double viewOffsetX = 0; ///< Along the play field's axes, however the object is turned.
     double viewOffsetY = 0;
