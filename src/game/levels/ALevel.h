@@ -178,6 +178,7 @@ private:
     void addImageLoading();
     void placeWalls();
     void startGame();
+    void restoreMusicVolume();
     void runGameState();
     void turnBulbAlongFlight();
     void sizeTouchArea();
@@ -207,7 +208,7 @@ private:
     void reachExit();
     void playImpactSound(const PhysicsObject& other);
     void gameOver();
-    void showEndScreen(BulbState look, double delayMs);
+    void showEndScreen(BulbState look);
     void showVictory();
     void showDefeat();
     void updateFreeze(double timeDelta);
@@ -225,6 +226,7 @@ private:
     Owned<EndGameScreen> _endGameScreen;
     HudMenuScreen* _hud = nullptr;
     DisplaySprite _loadingCover;
+    Watch<DisplayNode> _fadedScreen; ///< The screen that was shown when the level began to load.
 
     StatoGioco _statoGioco = STATO_CATAPULTA;
     std::vector<std::string> _vectorStringSoundFx;
