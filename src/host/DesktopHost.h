@@ -1,0 +1,52 @@
+// Runs a game in a window, with speakers, mouse, keys and touch screen, until it or the player quits.
+#pragma once
+
+#include "display/DrawList.h"
+#include "host/Fingers.h"
+#include "host/FolderDevice.h"
+#include "host/FramePacer.h"
+#include "host/PictureLoader.h"
+#include "host/Speakers.h"
+#include "host/Window.h"
+#include "runtime/Runtime.h"
+
+namespace tindravel {
+
+class GameEngine;
+class LiveVideo;
+
+/// Make it first, then the engine on its `pictures` and `speakers`.
+class DesktopHost : public FolderDevice {
+public:
+    explicit DesktopHost(const Options& options);
+    ~DesktopHost() override;
+
+    /// Starts the engine and opens the window. Lets FatalError through.
+    void run(GameEngine& engine);
+
+    SystemVolume& systemVolume() override { return speakers; }
+
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    Speakers speakers;
+
+private:
+    Owned<VideoPlayback> makePlayback(const std::string& path) override;
+
+    void runFrame();
+    void sleepUntilEvent();
+    void handle(const SDL_Event& event);
+    void touch(TouchPhase phase, int id, Vec2 position);
+    void setFocus(bool hasFocus);
+    void draw();
+
+    std::optional<Window> _window;
+    Runtime _runtime;
+    GameEngine* _engine = nullptr;
+    Watch<LiveVideo> _liveVideo;
+    Fingers _fingers;
+    FramePacer _pacer;
+    DrawList _drawList;
+    bool _hasFocus = true;
+};
+
+} // namespace tindravel

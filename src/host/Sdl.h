@@ -1,0 +1,42 @@
+// Owning handles for SDL's objects, and its failures as FatalError.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "runtime/Diagnostics.h"
+
+namespace tindravel {
+
+template <auto release>
+struct SdlRelease {
+    void operator()(auto* object) const { release(object); }
+};
+
+template <class T, auto release>
+using SdlPointer = std::unique_ptr<T, SdlRelease<release>>;
+
+using SdlSurface = SdlPointer<SDL_Surface, SDL_FreeSurface>;
+using SdlTexture = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
+
+[[noreturn]] inline void throwSdlError(const std::string& what) {
+    throw FatalError(what + ": " + SDL_GetError());
+}
+
+/// Keeps one of SDL's subsystems running, if it starts at all.
+class SdlSubsystem {
+public:
+    explicit SdlSubsystem(Uint32 flag) : _flag(SDL_InitSubSystem(flag) == 0 ? flag : 0) {}
+    SdlSubsystem(const SdlSubsystem&) = delete;
+    SdlSubsystem& operator=(const SdlSubsystem&) = delete;
+    ~SdlSubsystem() { SDL_QuitSubSystem(_flag); }
+
+    explicit operator bool() const { return _flag != 0; }
+
+private:
+    Uint32 _flag;
+};
+
+} // namespace tindravel
