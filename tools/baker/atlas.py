@@ -6,7 +6,7 @@ from xml.sax.saxutils import quoteattr
 import numpy as np
 
 from .packing import pack
-from .pixels import Sprite, bleed, coarsen, encode_png
+from .pixels import Sprite, bleed, coarsen, encode_sheet_png
 from .project import BakeError
 
 # The picture that holds each atlas, under assets/graphics/<set>/.
@@ -36,7 +36,7 @@ def build_sheet(sheet: str, atlases: dict[str, dict[str, Sprite]]) -> tuple[byte
     for cell, (x, y) in zip(cells, corners):
         picture[y : y + cell.shape[0], x : x + cell.shape[1]] = cell
     regions = {identity: (x + PADDING, y + PADDING) for identity, (x, y) in zip(distinct, corners)}
-    return encode_png(picture), {name: _describe(sheet, frames, regions) for name, frames in atlases.items()}
+    return encode_sheet_png(picture), {name: _describe(sheet, frames, regions) for name, frames in atlases.items()}
 
 
 def _cell(pixels: np.ndarray) -> np.ndarray:

@@ -1,6 +1,8 @@
 """Trimming, bleeding and encoding rendered pixels."""
 
 import io
+import struct
+import zlib
 from dataclasses import dataclass
 
 import numpy as np
@@ -46,9 +48,9 @@ def bleed(pixels: np.ndarray) -> np.ndarray:
 
 
 def coarsen(pixels: np.ndarray) -> np.ndarray:
-    """Rounds colours, the fainter the more, by at most two levels as drawn. A sheet then compresses a fifth better."""
+    """Rounds colours, the fainter the more, by at most two levels as drawn, so that a sheet compresses better."""
     alpha = pixels[..., 3:]
-    step = np.select([alpha < 16, alpha < 48, alpha < 128], [32, 16, 8], 3)
+    step = np.select([alpha < 16, alpha < 48, alpha < 128], [51, 17, 8], 5)
     colour = np.minimum((pixels[..., :3] + step // 2) // step * step, 255)
     return np.dstack([colour.astype(np.uint8), alpha])
 
@@ -57,6 +59,18 @@ def encode_png(pixels: np.ndarray) -> bytes:
     data = io.BytesIO()
     Image.fromarray(pixels).save(data, "PNG", compress_level=7)
     return data.getvalue()
+
+
+def encode_sheet_png(pixels: np.ndarray) -> bytes:
+    """A PNG with unfiltered rows. Pillow always filters, which hides the repeats between the frames of a clip."""
+
+    def chunk(kind: bytes, data: bytes) -> bytes:
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    height, width = pixels.shape[:2]
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
+    rows = b"".join(b"\0" + row.tobytes() for row in pixels)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 8)) + chunk(b"IEND", b"")
 
 
 def encode_jpeg(pixels: np.ndarray, quality: int) -> bytes:
