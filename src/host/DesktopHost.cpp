@@ -83,10 +83,10 @@ void DesktopHost::handle(const SDL_Event& event) {
             _liveVideo->forgetTexture();
         break;
     default:
-        if (_hasFocus)
-            _fingers.handle(event, _window->size(), (SDL_GetModState() & KMOD_CTRL) != 0);
         break;
     }
+    if (_hasFocus)
+        _fingers.handle(event, _window->size());
 }
 
 void DesktopHost::touch(TouchPhase phase, int id, Vec2 position) {

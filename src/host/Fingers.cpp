@@ -6,7 +6,7 @@ namespace tindravel {
 
 using enum TouchPhase;
 
-void Fingers::handle(const SDL_Event& event, ScreenSize window, bool ctrlHeld) {
+void Fingers::handle(const SDL_Event& event, ScreenSize window) {
     const Letterbox box(_screen, window);
     const auto onScreen = [&box](double x, double y) { return box.toScreen({x, y}); };
     const auto handleFinger = [&](TouchPhase phase) {
@@ -16,14 +16,19 @@ void Fingers::handle(const SDL_Event& event, ScreenSize window, bool ctrlHeld) {
     };
 
     switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        // SDL's own state of the keys runs ahead of the events that are still waiting.
+        _ctrlHeld = (event.key.keysym.mod & KMOD_CTRL) != 0;
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Began : Ended,
-                        onScreen(event.button.x, event.button.y), ctrlHeld);
+                        onScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
-        handleMouse(Moved, onScreen(event.motion.x, event.motion.y), ctrlHeld);
+        handleMouse(Moved, onScreen(event.motion.x, event.motion.y));
         break;
     case SDL_FINGERDOWN:
         handleFinger(Began);
@@ -39,9 +44,9 @@ void Fingers::handle(const SDL_Event& event, ScreenSize window, bool ctrlHeld) {
     }
 }
 
-void Fingers::handleMouse(TouchPhase phase, Vec2 position, bool ctrlHeld) {
+void Fingers::handleMouse(TouchPhase phase, Vec2 position) {
     send(phase, {SDL_MOUSE_TOUCHID, 0}, position);
-    if (phase != Began || ctrlHeld)
+    if (phase != Began || _ctrlHeld)
         send(phase, {SDL_MOUSE_TOUCHID, 1}, {_screen.width - position.x, _screen.height - position.y});
 }
 

@@ -19,10 +19,13 @@ public:
 
     Fingers(ScreenSize screen, Listener listener) : _screen(screen), _listener(std::move(listener)) {}
 
-    /// The window's size is in points. Other events than the mouse's and the fingers' are ignored.
-    void handle(const SDL_Event& event, ScreenSize window, bool ctrlHeld);
-    /// The game has cancelled its touches.
-    void forget() { _down.clear(); }
+    /// The window's size is in points.
+    void handle(const SDL_Event& event, ScreenSize window);
+    /// The focus has changed, and the game has cancelled its touches.
+    void forget() {
+        _down.clear();
+        _ctrlHeld = false;
+    }
 
 private:
     /// What makes a finger: the mouse, its mirror image, or a finger on a touch device.
@@ -33,13 +36,14 @@ private:
         int id;
     };
 
-    void handleMouse(TouchPhase phase, Vec2 position, bool ctrlHeld);
+    void handleMouse(TouchPhase phase, Vec2 position);
     void send(TouchPhase phase, Source source, Vec2 position);
 
     ScreenSize _screen;
     Listener _listener;
     std::vector<Finger> _down;
     int _nextId = 0;
+    bool _ctrlHeld = false;
 };
 
 } // namespace tindravel

@@ -92,9 +92,15 @@ Window::Window(ScreenSize screen, PictureLoader& pictures, Kind kind)
 
     const bool shown = kind == Kind::Shown;
     const ScreenSize size = shown ? fittingSize(screen) : screen;
-    _window.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                   size.height,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const auto open = [size](Uint32 flags) {
+        return SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height,
+                                flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    // A window that is not made for OpenGL would be closed and made again by the renderer.
+    _window.reset(open(SDL_WINDOW_OPENGL));
+    if (!_window)
+        _window.reset(open(0));
     if (!_window)
         throwSdlError("cannot open a window");
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));

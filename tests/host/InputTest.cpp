@@ -18,12 +18,13 @@ struct FingersTest : testing::Test {
             event.motion = {.type = type, .x = x, .y = y};
         else
             event.button = {.type = type, .button = button, .x = x, .y = y};
-        fingers.handle(event, window, ctrl);
+        const Uint16 keys = ctrl ? KMOD_LCTRL : KMOD_NONE;
+        fingers.handle({.key = {.type = ctrl ? SDL_KEYDOWN : SDL_KEYUP, .keysym = {.mod = keys}}}, window);
+        fingers.handle(event, window);
     }
 
     void finger(Uint32 type, SDL_FingerID id, float x, float y) {
-        fingers.handle({.tfinger = {.type = type, .touchId = 7, .fingerId = id, .x = x, .y = y}}, window,
-                       false);
+        fingers.handle({.tfinger = {.type = type, .touchId = 7, .fingerId = id, .x = x, .y = y}}, window);
     }
 
     ScreenSize window{840, 360};
