@@ -1,4 +1,4 @@
-// The hero's body.
+// The hero's body: a light, slippery circle. What its contacts mean is the level's business.
 #pragma once
 
 #include "framework/PhysicsObject.h"
@@ -8,11 +8,31 @@ namespace tindravel {
 
 class Bulb : public PhysicsObject {
 public:
+    double raggio = 15; ///< The radius: layout units until the body is built, then pixels.
+    double restitution = 0.5;
     double numeroRimbalzi = 6; ///< The hits that lose the level.
     Vec2 velocita;             ///< The launch velocity while the player aims, in metres per second.
     EventSignal<Contact&> onBeginContact;
+    EventSignal<Contact&> onEndContact;
 
-    double velocitaMax() const { return 15; }
+    /// The highest launch speed, in metres per second.
+    double velocitaMax() const;
+
+    void update(double timeDelta) override;
+    void onContactBegin(Contact& contact) override { onBeginContact.dispatch(contact); }
+    void onContactEnd(Contact& contact) override { onEndContact.dispatch(contact); }
+
+protected:
+    void readParameters(const Params& params) override;
+    void initialize() override;
+    void prepareBody() override;
+    void prepareFixture() override;
+
+private:
+    double _velocitaMax = 15; ///< At scale factor 1.
 };
+
+/// Whether it is the bulb that touches `object` in this contact.
+bool isBulbContact(const PhysicsObject& object, const Contact& contact);
 
 } // namespace tindravel

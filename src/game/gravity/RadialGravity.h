@@ -9,13 +9,26 @@ class GravitalFocus;
 
 class RadialGravity {
 public:
+    /// Gathers the coils of the running level, and draws the orbits of those that ask for it.
+    RadialGravity();
+
     const std::vector<GravitalFocus*>& gravitalFoci() const { return _gravitalFoci; }
-    void addBody(PhysicsObject&) {}
-    void applyForces() {}
-    bool heroInsideRadial() const { return false; }
+    const std::vector<Watch<PhysicsObject>>& affectedBodies() const { return _affectedBodies; }
+
+    /// An object that is destroyed leaves by itself.
+    void addBody(PhysicsObject& object) { _affectedBodies.emplace_back(&object); }
+    /// Takes out the first of that name, if there is one.
+    void removeBodyByName(std::string_view name);
+
+    /// Once a frame, before the world's step.
+    void applyForces();
+    /// As of the last `applyForces`, the bulb is within the orbit of a coil that is on.
+    bool heroInsideRadial() const { return _heroInsideRadial; }
 
 private:
     std::vector<GravitalFocus*> _gravitalFoci;
+    std::vector<Watch<PhysicsObject>> _affectedBodies;
+    bool _heroInsideRadial = false;
 };
 
 } // namespace tindravel

@@ -1,0 +1,13 @@
+// A spinning coin.
+#pragma once
+
+#include "game/gameElementsGraphics/MySceneSprite.h"
+
+namespace tindravel {
+
+class CoinView : public MySceneSprite {
+protected:
+    void initialize() override;
+};
+
+} // namespace tindravel
