@@ -1,0 +1,63 @@
+#include "game/utility/AssetsInit.h"
+
+#include "display/Stage.h"
+#include "game/utility/HandleAssets.h"
+#include "game/utility/HandleScale.h"
+
+namespace tindravel {
+namespace {
+
+AtlasDescription description(const std::string& name) {
+    return AtlasDescription::builtIn(HandleScale::descriptionPath(name));
+}
+
+ParticleSettings particles(const std::string& name) {
+    return ParticleSettings::builtIn("assets/builtin/particles/" + name + ".xml");
+}
+
+} // namespace
+
+AssetsInit::AssetsInit() {
+    _jsonObjects.addObjectJSON("ragnatela", "assets/jsonBody/ragnatela.json");
+    _jsonObjects.load();
+
+    const std::string background =
+        HandleScale::ASPECT_RATIO < Constants::SOGLIA_ASPECT_RATIO ? "BgMenu" : "BgMenu16";
+    const std::string graphics = HandleScale::graphicsFolder();
+    AssetRegistry& assets = HandleAssets::assets();
+    assets.logLoading = true;
+    assets.queueFile(graphics + "ui/menu/" + background + ".jpg");
+    assets.queueFile(graphics + "ui/menu/mainImage.png");
+    assets.queueFile(graphics + "common/common.png");
+    assets.queueFile(graphics + "ui/menu/ui.png");
+    assets.queueFile("assets/bmpfonts/" + HandleScale::assetSet() + "/Font.png");
+    assets.loadQueuedFiles(*this, [this, background](double progress) {
+        if (progress == 1)
+            build(background);
+    });
+    _current = this;
+}
+
+AssetsInit::~AssetsInit() {
+    _current = nullptr;
+}
+
+void AssetsInit::build(const std::string& backgroundName) {
+    const AssetRegistry& assets = HandleAssets::assets();
+    _backgroundTexture = assets.textureByName(backgroundName);
+    _animBulbTextureAtlas = AtlasSheet(assets.textureByName("common"), description("common"));
+    _uiTextureAtlas = AtlasSheet(assets.textureByName("ui"), description("ui"));
+    for (int chapter = 1; chapter <= Constants::NUM_TOT_CHAP; ++chapter)
+        _xmlChap.at(chapter - 1) = description("chapter" + std::to_string(chapter));
+
+    _xmlParticleBulb = particles("bulb");
+    _xmlParticleWaterBulb = particles("waterBulb");
+    _xmlParticleSteam = particles("steam");
+    _xmlParticlePowerUp = particles("powerUp");
+
+    stage().registerFont(
+        BitmapFont::builtIn(assets.textureByName("Font"), HandleScale::descriptionPath("font")));
+    dispatchEvent(Constants::RESOURCES_MENU_READY);
+}
+
+} // namespace tindravel

@@ -1,0 +1,54 @@
+// Loads what every screen and level shares, from the scale set in use, and then sends
+// "resourcesMenuReady". The static getters may be used from then on, for as long as it exists.
+#pragma once
+
+#include <array>
+
+#include "display/AtlasSheet.h"
+#include "display/ParticleSettings.h"
+#include "game/Constants.h"
+#include "game/load/LoadMultipleJSON.h"
+#include "runtime/EventSource.h"
+
+namespace tindravel {
+
+class AssetsInit : public EventSource {
+public:
+    AssetsInit();
+    ~AssetsInit() override;
+
+    /// The menus' background.
+    static const Texture& backgroundTexture() { return _current->_backgroundTexture; }
+    /// The common atlas: the bulb, and the pieces that every chapter has.
+    static const AtlasSheet& animBulbTextureAtlas() { return _current->_animBulbTextureAtlas; }
+    static const AtlasSheet& uiTextureAtlas() { return _current->_uiTextureAtlas; }
+    /// Empty except while the boss level, which fills it, exists.
+    static AtlasSheet& teslaTextureAtlas() { return _current->_teslaTextureAtlas; }
+    /// Describes the level sheet of chapter 1 to 7.
+    static const AtlasDescription& xmlChap(int chapter) { return _current->_xmlChap.at(chapter - 1); }
+
+    static const ParticleSettings& xmlParticleBulb() { return _current->_xmlParticleBulb; }
+    static const ParticleSettings& xmlParticleWaterBulb() { return _current->_xmlParticleWaterBulb; }
+    static const ParticleSettings& xmlParticleSteam() { return _current->_xmlParticleSteam; }
+    static const ParticleSettings& xmlParticlePowerUp() { return _current->_xmlParticlePowerUp; }
+
+    static const LoadMultipleJSON& JSON_Objects() { return _current->_jsonObjects; }
+
+private:
+    void build(const std::string& backgroundName);
+
+    static inline AssetsInit* _current = nullptr;
+
+    Texture _backgroundTexture;
+    AtlasSheet _animBulbTextureAtlas;
+    AtlasSheet _uiTextureAtlas;
+    AtlasSheet _teslaTextureAtlas;
+    std::array<AtlasDescription, Constants::NUM_TOT_CHAP> _xmlChap;
+    ParticleSettings _xmlParticleBulb;
+    ParticleSettings _xmlParticleWaterBulb;
+    ParticleSettings _xmlParticleSteam;
+    ParticleSettings _xmlParticlePowerUp;
+    LoadMultipleJSON _jsonObjects;
+};
+
+} // namespace tindravel

@@ -1,0 +1,33 @@
+// Keeps the saved game: one copy under the application-storage folder, one under the documents folder,
+// and one in the cloud while the player has that switched on.
+#pragma once
+
+#include <string_view>
+
+#include "game/SavedGame.h"
+
+namespace tindravel {
+
+class CloudKeyValueStore;
+
+class HandleXML_Game {
+public:
+    /// Installs in GameData the first copy that is sound, or else a new game, and mends the files. A
+    /// damaged copy is kept beside them as gameState.xml.bad.
+    static void load();
+
+    /// A copy that cannot be written is reported and keeps its old contents.
+    static void saveXML_GAME(const SavedGame& game);
+
+    /// Merges the cloud's value into `local` and saves it. A value that is not a whole saved game is
+    /// reported, and changes nothing here or in the cloud.
+    static void synchronizeXml(std::string_view cloudText, SavedGame& local);
+
+    /// Null where there is no cloud.
+    static CloudKeyValueStore* iCloud() { return _iCloud; }
+
+private:
+    static inline CloudKeyValueStore* _iCloud = nullptr;
+};
+
+} // namespace tindravel
