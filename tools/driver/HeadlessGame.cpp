@@ -164,7 +164,7 @@ int HeadlessGame::frame() const {
 }
 
 std::string HeadlessGame::screen() const {
-    return std::string(HandleScreensMenu::navigator().shownScreenId());
+    return std::string(HandleScreensMenu::screenNavigator().shownScreenId());
 }
 
 bool HeadlessGame::isSliding() const {
