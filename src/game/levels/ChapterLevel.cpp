@@ -1,0 +1,99 @@
+#include "game/levels/ChapterLevel.h"
+
+#include "display/AssetRegistry.h"
+#include "framework/PhysicsWorld.h"
+#include "game/Constants.h"
+#include "game/GameData.h"
+#include "game/gravity/Gravity.h"
+#include "game/levels/Weather.h"
+#include "game/screens/HandleScreensMenu.h"
+#include "game/utility/AssetsInit.h"
+#include "game/utility/HandleAssets.h"
+#include "game/utility/HandleLayoutObjects.h"
+#include "ui/ScreenSwitcher.h"
+
+#include <array>
+
+namespace tindravel {
+
+namespace {
+
+constexpr const char* LEVEL_SHEET = "levelCommons";
+
+struct Chapter {
+    int sheetFolder; ///< The chapter whose folder holds the picture of the level sheet.
+    Owned<ObjectEmitter> (*createWeather)(const Rect& bounds, const AtlasSheet& atlas);
+};
+
+const Chapter& currentChapter() {
+    static constexpr std::array<Chapter, 7> CHAPTERS{{
+        {1, createEmitterGocce},
+        {2, nullptr},
+        {3, createEmitterLeaves},
+        {4, nullptr},
+        {5, createEmitterWater},
+        {6, nullptr},
+        {6, createEmitterPioggia},
+    }};
+    return CHAPTERS.at(GameData::CURRENT_CHAPTER - 1);
+}
+
+} // namespace
+
+void ChapterLevel::initialize() {
+    ALevel::initialize();
+    _framing.setBounds();
+    _framing.initCamera();
+    addCameraControl();
+
+    if (Constants::CACHE) {
+        createResources();
+        return;
+    }
+    createAssets();
+    HandleAssets::assets().loadQueuedFiles(*this, [this](double progress) {
+        if (progress == 1)
+            createResources();
+    });
+}
+
+void ChapterLevel::createAssets() {
+    ALevel::createAssets();
+    HandleAssets::assets().queueFile(chapterFolder(currentChapter().sheetFolder) + "/common/" + LEVEL_SHEET +
+                                     ".png");
+}
+
+void ChapterLevel::createResources() {
+    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().textureByName(LEVEL_SHEET),
+                                   AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
+    _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
+    handleGravity();
+
+    createBackground();
+    createWalls();
+    createEndLevelSensor();
+    createBulbGraphics();
+    createBulb();
+    if (!hasWeatherFirst())
+        createParticleBulb();
+    if (const auto createWeather = currentChapter().createWeather)
+        addObject(createWeather(myBounds(), _spriteLevelAtlas));
+    if (hasWeatherFirst())
+        createParticleBulb();
+
+    HandleScreensMenu::screenNavigator().switchToScreen("hudGame");
+    prepareGameLevel();
+}
+
+void ChapterLevel::handleGravity() {
+    requirePiece<Gravity>("gravityComp");
+    physicsWorld().worldGravity = physicsWorld().worldGravity * scaleFactor / 3;
+}
+
+void ChapterLevel::destroy() {
+    if (!Constants::CACHE)
+        HandleAssets::assets().dropTexture(LEVEL_SHEET);
+    ALevel::destroy();
+}
+
+} // namespace tindravel
