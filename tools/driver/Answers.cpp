@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "driver/HeadlessGame.h"
+#include "driver/LevelPlay.h"
+#include "game/GameData.h"
+#include "game/levels/ALevel.h"
+#include "game/screens/HudMenuScreen.h"
 
 namespace tindravel {
 namespace {
@@ -25,6 +29,38 @@ Json describeButtons(Game game) {
     return buttons;
 }
 
+/// Null without a level.
+template <auto read>
+Json ofLevel(Game) {
+    const ALevel* level = builtLevel();
+    return level ? Json(std::invoke(read, *level)) : Json();
+}
+
+int levelNumber(const ALevel&) {
+    return GameData::CURRENT_LEVEL;
+}
+
+Json playFrame(const ALevel& level) {
+    return level.hasStarted() ? Json(level.playFrame()) : Json();
+}
+
+Json shownEnd(const ALevel& level) {
+    if (!level.shownEnd() || !level.visible || !level.hud().parent())
+        return {};
+    return level.shownEnd() == STATO_WINNER ? "win" : "defeat";
+}
+
+Json describeBulb(Game) {
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
+    const std::optional<BulbMotion> bulb = bulbMotion();
+    if (!bulb)
+        return {};
+    return {{"x", rounded(bulb->place.x)},
+            {"y", rounded(bulb->place.y)},
+            {"vx", rounded(bulb->velocity.x)},
+            {"vy", rounded(bulb->velocity.y)}};
+}
+
 struct Key {
     std::string_view name;
     Json (*read)(Game);
@@ -35,6 +71,15 @@ constexpr Key KEYS[] = {
     {"screen", [](Game game) -> Json { return game.screen(); }},
     {"sliding", [](Game game) -> Json { return game.isSliding(); }},
     {"video", [](Game game) { return orNull(game.video()); }},
+    {"level", ofLevel<levelNumber>},
+    {"statoGioco", ofLevel<&ALevel::statoGioco>},
+    {"coins", ofLevel<&ALevel::nCollectable>},
+    {"hits", ofLevel<&ALevel::nRimbalzi>},
+    {"playFrame", ofLevel<playFrame>},
+    {"ready", [](Game) -> Json { return builtLevel() && builtLevel()->isReadyToAim(); }},
+    {"bulb", describeBulb},
+    {"touched", [](Game) { return builtLevel() ? Json(builtLevel()->touchedNames()) : Json::array(); }},
+    {"end", ofLevel<shownEnd>},
     {"buttons", describeButtons},
     {"quit", [](Game game) -> Json { return game.hasQuit(); }},
 };

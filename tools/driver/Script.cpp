@@ -8,10 +8,15 @@
 
 #include "driver/Answers.h"
 #include "driver/HeadlessGame.h"
+#include "driver/LevelPlay.h"
+#include "game/Constants.h"
+#include "game/levels/LaunchAim.h"
 #include "runtime/Text.h"
 
 namespace tindravel {
 namespace {
+
+constexpr int LEVEL_COUNT = Constants::NUM_TOT_CHAP * Constants::NUM_TOT_LIVEL_FOR_CHAP;
 
 /// One command being carried out. Its arguments count from 1.
 struct Call {
@@ -56,6 +61,9 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"wait N", [](Call& call) { call.game.runFrames(call.whole(1)); }},
     {"until KEY VALUE", runUntil},
+    {"open N", [](Call& call) { openLevel(call.game, call.whole(1, 1, LEVEL_COUNT)); }},
+    {"launch DEGREES STRENGTH",
+     [](Call& call) { launchBulb(call.game, call.number(1), call.whole(2, 1, LaunchAim::STRENGTHS)); }},
     {"press NAME", [](Call& call) { call.game.press(call.words[1]); }},
     {"down ID X Y", [](Call& call) { call.game.touchDown(call.whole(1), call.point(2)); }},
     {"move ID X Y", [](Call& call) { call.game.touchMove(call.whole(1), call.point(2)); }},
