@@ -212,3 +212,10 @@ bool Window::savePng(const std::string& path) const {
 }
 
 } // namespace tindravel
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, all that its globals held looks like a leak.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
