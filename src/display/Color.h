@@ -34,7 +34,8 @@ enum class BlendMode {
     None, ///< For opaque pictures; they are blended normally while they are faded.
 };
 
-/// Both run from -1 to 1, and 0 changes nothing. A saturation of -1 is grey.
+/// Both run from -1 to 1, and 0 changes nothing. A saturation of -1 is grey. Brightness is the
+/// share of the way to black or to white, so that shading survives it.
 struct ColorAdjustFilter {
     double brightness = 0;
     double saturation = 0;

@@ -15,7 +15,8 @@ constexpr double TAP_SLACK = 0.2;
 
 ToggleControl::ToggleControl(const Style& style)
     : thumb(style.thumb, style.pressTint), _stateText({}, "", style.fontName, style.fontSize),
-      _travel(style.trackLength - style.thumb.width()) {
+      _travel(style.trackLength - style.thumb.width() * style.thumbScale) {
+    thumb.setScale(style.thumbScale);
     thumb.alignPivot(0, 0.5);
     _stateText.boxSize = {_travel, style.fontSize};
     _stateText.alignPivot(0, 0.5);

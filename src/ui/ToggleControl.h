@@ -19,6 +19,7 @@ public:
         double trackLength = 0;
         std::string fontName;
         double fontSize = 0;
+        double thumbScale = 1;
     };
 
     /// Starts off.

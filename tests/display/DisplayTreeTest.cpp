@@ -116,8 +116,8 @@ TEST(ColorAdjustFilter, GreysAndBrightensWithoutTouchingAlpha) {
     std::array<std::uint8_t, 4> locked{255, 0, 0, 77}, paralysed{200, 10, 0, 77};
     ColorAdjustFilter{.brightness = -0.25, .saturation = -1}.apply(locked);
     ColorAdjustFilter{.brightness = 0.5}.apply(paralysed);
-    EXPECT_THAT(locked, ElementsAre(12, 12, 12, 77));
-    EXPECT_THAT(paralysed, ElementsAre(255, 138, 128, 77));
+    EXPECT_THAT(locked, ElementsAre(57, 57, 57, 77));
+    EXPECT_THAT(paralysed, ElementsAre(228, 133, 128, 77));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ LevelIcon::LevelIcon(int level)
     alignPivot();
 
     _text.boxSize = {width(), width() + 2 * unit};
-    _text.x = -2 * unit;
+    _text.setPosition(Vec2{-2, -6} * unit);
     addChild(_text);
     for (std::size_t slot = 0; slot < _coins.size(); ++slot) {
         DisplayImage& coin = _coins[slot];

@@ -98,7 +98,7 @@ MySlider& OptionsScreen::addSlider(const char* name, double y) {
     auto track = makeOwned<DisplaySprite>();
     DisplayImage& groove = buildTrack(*track, isSmallSet ? 520 : 500);
     groove.scaleX = isSmallSet ? 0.93 : 0.95;
-    groove.x += 10 * unit;
+    groove.x += (isSmallSet ? 10 : 6) * unit;
     auto fill = makeOwned<DisplayImage>(uiTexture("barFill"));
     fill->scaleY = 0.38;
 
@@ -131,9 +131,15 @@ void OptionsScreen::createIcloudToggle(double y) {
     }
 
     const double unit = menuScaleFactor();
-    auto& toggle = add<ToggleControl>(ToggleControl::Style{uiTexture("gear"), Constants::COLOR_BUTTON_PRESS,
-                                                           126 * unit, std::string(MENU_FONT), 20 * unit});
-    buildTrack(toggle.track, 100).setWidth(108 * unit);
+    auto& toggle = add<ToggleControl>(ToggleControl::Style{.thumb = uiTexture("gear"),
+                                                           .pressTint = Constants::COLOR_BUTTON_PRESS,
+                                                           .trackLength = 102 * unit,
+                                                           .fontName = std::string(MENU_FONT),
+                                                           .fontSize = 19 * unit,
+                                                           .thumbScale = 0.8});
+    DisplayImage& groove = buildTrack(toggle.track, 100);
+    groove.setWidth(96 * unit);
+    groove.x = 50 * unit;
     toggle.thumb.label = "cloud";
     toggle.setOn(Constants::ICLOUD_ENABLED);
     toggle.setScale(rapportoScale());
