@@ -49,7 +49,6 @@ private:
     void showHeld();
     void showBroken();
     void replayIdle();
-    void hideArrow(int firstHidden);
 
     // The power-up in his hands.
     void awaitPresentation();
@@ -72,7 +71,7 @@ private:
     IntervalTimer _timerIdle;
 
     BulbState _stateBulb = BULB_IDLE;
-    int _curPowerInd = 0;  ///< The last arrow shown; -1 for none.
+    int _curPowerInd = 0;  ///< The last arrow shown, or the first.
     int _indexPrecPU = -1; ///< The power-up that was presented last.
     std::size_t _indexColor = 0;
     int _contatore = 0; ///< Frames since the sphere's last change of colour.

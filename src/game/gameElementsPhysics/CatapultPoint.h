@@ -32,6 +32,7 @@ public:
 protected:
     void readParameters(const Params& params) override;
     void initialize() override;
+    void onRetire() override;
 
 private:
     enum class Hold { Empty, Pulling, Centred };

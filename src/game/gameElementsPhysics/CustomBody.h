@@ -6,7 +6,7 @@
 namespace tindravel {
 
 /// The polygons of a description in `AssetsInit::JSON_Objects`, with `metresPerUnit` applied to every vertex.
-/// Throws `FatalError` when there is no description of that name, or it is malformed.
+/// Throws `FatalError` when there is no description of that name.
 std::vector<Shape> describedPolygons(const std::string& name, double metresPerUnit);
 
 class CustomBody : public PhysicsObject {

@@ -23,7 +23,6 @@ protected:
 
 private:
     void addCapsule(DisplaySprite& view);
-    void addPrize(DisplaySprite& capsule);
     void close();
 
     DisplayImage* _porthole = nullptr;

@@ -17,7 +17,6 @@ public:
     void onContactBegin(Contact& contact) override;
     void onContactEnd(Contact& contact) override;
     void changeStateBySensor() override;
-    void update(double timeDelta) override;
 
 protected:
     void readParameters(const Params& params) override;

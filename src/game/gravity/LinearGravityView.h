@@ -1,26 +1,23 @@
 // The fan of a wind zone, which shakes while it runs.
 #pragma once
 
+#include "game/gameElementsGraphics/MachineView.h"
 #include "game/gameElementsGraphics/MySceneSprite.h"
 
 namespace tindravel {
-
-class DisplayImage;
-class FrameClip;
 
 class LinearGravityView : public MySceneSprite {
 public:
     /// Faces the way the wind blows, a unit vector along one of the axes.
     void setPositionGraphics(Vec2 direction);
-    void emitterOnView(bool on);
+    void emitterOnView(bool on) { _machine->setRunning(on); }
     void update(double timeDelta) override;
 
 protected:
     void initialize() override;
 
 private:
-    DisplayImage* _still = nullptr;
-    FrameClip* _running = nullptr;
+    MachineView* _machine = nullptr;
     Vec2 _shakeAxis;
     int _framesRunning = 0;
 };

@@ -1,26 +1,22 @@
 // A coil's picture, running or still.
 #pragma once
 
+#include "game/gameElementsGraphics/MachineView.h"
 #include "game/gameElementsGraphics/MySceneSprite.h"
 
 namespace tindravel {
 
-class DisplayImage;
-class FrameClip;
-
 class RadialGravityView : public MySceneSprite {
 public:
-    void changeGraphics(bool on);
+    void changeGraphics(bool on) { _machine->setRunning(on); }
     /// Holds the pictures, and scales about the coil's centre.
-    DisplaySprite& container() const { return *_container; }
+    DisplaySprite& container() const { return *_machine; }
 
 protected:
     void initialize() override;
 
 private:
-    DisplaySprite* _container = nullptr;
-    DisplayImage* _still = nullptr;
-    FrameClip* _running = nullptr;
+    MachineView* _machine = nullptr;
 };
 
 } // namespace tindravel
