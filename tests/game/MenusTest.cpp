@@ -1,0 +1,424 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "audio/SoundManager.h"
+#include "display/AssetRegistry.h"
+#include "framework/GameEngine.h"
+#include "game/GameData.h"
+#include "game/screens/BackgroundMenu.h"
+#include "game/screens/HandleLevelsChoiceScreen.h"
+#include "game/screens/MenuFrame.h"
+#include "game/utility/HandleAssets.h"
+#include "support/PlayTest.h"
+
+namespace tindravel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* MAP = "handleMenuChaptersChoice";
+constexpr const char* LEVEL_CHOICE = "handleMenuLevelsChoice";
+constexpr int SLIDE_FRAMES = 42;
+constexpr int CARD_DROP_FRAMES = 138;
+
+template <class Node>
+void collectVisible(DisplayNode& node, std::vector<Node*>& found) {
+    if (!node.visible)
+        return;
+    if (auto* match = dynamic_cast<Node*>(&node))
+        found.push_back(match);
+    if (auto* sprite = dynamic_cast<DisplaySprite*>(&node))
+        for (DisplayNode* child : sprite->children())
+            collectVisible(*child, found);
+}
+
+class MenusTest : public PlayTest {
+protected:
+    auto& saved() {
+        game();
+        return GameData::XML_GAME;
+    }
+    void markVideosSeen() {
+        for (auto& video : saved().videos)
+            video.played = video.available = true;
+    }
+
+    /// Presses each button in turn and waits for the slide that follows.
+    void go(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            game().press(button);
+            play("until sliding false");
+        }
+    }
+    void goToCards(const char* spot = "obloMappa:0") {
+        go({"play", spot});
+        game().runFrames(CARD_DROP_FRAMES - SLIDE_FRAMES);
+    }
+    std::vector<std::string> soundsOf(std::string_view script) {
+        game().takeStartedSounds();
+        play(script);
+        return game().takeStartedSounds();
+    }
+    /// Plays level 1 as far as its start, and comes back to the cards with the level left standing.
+    void abandonALevel() {
+        goToCards();
+        play("press cartaOk:1\nuntil screen hudGame\nwait 60");
+        game().engine().setRunning(false);
+        HandleLevelsChoiceScreen::open();
+        game().runFrames(CARD_DROP_FRAMES);
+    }
+    void skipVideo() { game().tap({5, 5}); }
+
+    Rect boundsOf(std::string_view name) {
+        for (const ShownButton& button : game().buttons())
+            if (button.name == name)
+                return button.bounds;
+        ADD_FAILURE() << "no button " << name;
+        return {};
+    }
+    void dragThumb(std::string_view name, double toX) {
+        const Vec2 grip = boundsOf(name).centre();
+        game().touchDown(0, grip);
+        game().touchMove(0, {toX, grip.y + 200});
+        game().touchUp(0, {toX, grip.y + 200});
+    }
+
+    template <class Node>
+    std::vector<Node*> shown() {
+        std::vector<Node*> found;
+        collectVisible(stage(), found);
+        return found;
+    }
+    std::vector<std::string> texts() {
+        std::vector<std::string> found;
+        for (const TextLabel* label : shown<TextLabel>())
+            found.push_back(label->text());
+        return found;
+    }
+    SoundManager& sound() { return game().engine().soundManager(); }
+};
+
+TEST_F(MenusTest, AFirstLaunchLeadsThroughBothVideosIntoLevelOne) {
+    play("press play");
+    EXPECT_EQ(game().video(), 0);
+    play("wait 60\nback");
+    skipVideo();
+    play("until sliding false");
+    EXPECT_FALSE(game().hasQuit());
+    EXPECT_EQ(game().screen(), MAP);
+    EXPECT_THAT(texts(), ElementsAre("0/294"));
+
+    EXPECT_THAT(soundsOf("press obloMappa:1"), IsEmpty()) << "a locked chapter";
+    go({"obloMappa:0"});
+    game().runFrames(CARD_DROP_FRAMES - SLIDE_FRAMES - 6);
+    EXPECT_THAT(soundsOf("press cartaOk:1"), IsEmpty()) << "the last card is still falling";
+    EXPECT_THAT(soundsOf("wait 6\npress cartaNo:2"), IsEmpty());
+    EXPECT_THAT(soundsOf("press cartaOk:1"), ElementsAre("soundMenu"));
+    EXPECT_EQ(game().video(), 1);
+    play("back");
+    EXPECT_EQ(game().screen(), LEVEL_CHOICE);
+
+    skipVideo();
+    play("until screen hudGame");
+    EXPECT_EQ(game().engine().levelSequence.runningNumber(), 1);
+    EXPECT_FALSE(HandleAssets::assets().hasTexture("map"));
+}
+
+TEST_F(MenusTest, AVideoCountsAsSeenFromTheMomentItStarts) {
+    play("press play");
+    closeGame();
+    go({"play"});
+    EXPECT_EQ(game().video(), std::nullopt);
+    EXPECT_EQ(game().screen(), MAP);
+}
+
+TEST_F(MenusTest, AVideoThatRunsOutHandsOverByItself) {
+    const TemporaryFolder application;
+    std::filesystem::create_directory_symlink(sourceFolder() + "/assets", application / "assets");
+    std::filesystem::create_directory(application / "video");
+    std::filesystem::copy(sourceFolder() + "/tests/data/red-then-blue.mp4", application / "video/video0.mp4");
+    options.appDir = application.path();
+
+    play("press play\nwait 50");
+    EXPECT_EQ(game().video(), 0);
+    play("wait 60");
+    EXPECT_EQ(game().screen(), MAP);
+    go({"obloMappa:0"});
+    EXPECT_EQ(game().screen(), LEVEL_CHOICE);
+}
+
+TEST_F(MenusTest, AnAbandonedLevelStandsStillBehindAChaptersVideo) {
+    markVideosSeen();
+    abandonALevel();
+    saved().videos[1].played = false;
+    play("press cartaOk:1\nwait 10");
+    EXPECT_EQ(game().video(), 1);
+    EXPECT_FALSE(game().engine().isRunning());
+    skipVideo();
+    EXPECT_TRUE(game().engine().isRunning());
+}
+
+TEST_F(MenusTest, AfterALevelTheMapIsBuiltAnewAndShowsWhatHasOpened) {
+    markVideosSeen();
+    abandonALevel();
+    saved().chapters[1].available = true;
+    play("back\nback\nwait 110");
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("1", "0/42", "LOADING"));
+    play("until screen handleMenuChaptersChoice\nuntil sliding false");
+    go({"obloMappa:1"});
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("2", "0/42"));
+}
+
+TEST_F(MenusTest, TheScreensShowTheSavedProgressAndCountLevelsAcrossChapters) {
+    markVideosSeen();
+    auto& chapters = saved().chapters;
+    chapters[0].levels[0].collectable = 3;
+    chapters[2].available = chapters[2].levels[0].available = true;
+    chapters[2].levels[0].collectable = 2;
+    chapters[5].levels[0].collectable = 1; // locked, so not counted
+    go({"play", "back", "play"});          // the spots are made with the map
+    play("until screen handleMenuChaptersChoice\nuntil sliding false");
+    EXPECT_THAT(texts(), ElementsAre("5/294"));
+
+    go({"obloMappa:2"});
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("3", "2/42", "1"));
+    saved().videos[3].played = false;
+    play("wait 100\npress cartaOk:1");
+    EXPECT_EQ(GameData::CURRENT_LEVEL, 29);
+    EXPECT_EQ(game().video(), 3);
+}
+
+TEST_F(MenusTest, TheBackKeyCannotLeaveTheCardsOnceALevelIsOpening) {
+    saved().videos[0].played = saved().level(3).available = true;
+    goToCards();
+    const Vec2 card = boundsOf("cartaOk:3").centre();
+    game().touchDown(0, card);
+    game().touchUp(0, card);
+    play("back\nwait 300");
+    EXPECT_EQ(game().screen(), "hudGame");
+    EXPECT_EQ(game().engine().levelSequence.runningNumber(), 3);
+}
+
+TEST_F(MenusTest, TheMapIsReleasedOnLeavingAndReturnsBehindTheIndicator) {
+    markVideosSeen();
+    go({"play"});
+    EXPECT_THAT(soundsOf("back\nuntil sliding false"), ElementsAre("soundMenu"));
+    EXPECT_FALSE(HandleAssets::assets().hasTexture("map"));
+
+    play("press play\nwait 150");
+    EXPECT_THAT(texts(), ElementsAre("LOADING"));
+    EXPECT_THAT(game().buttons(), IsEmpty());
+    play("wait 10");
+    EXPECT_EQ(game().screen(), MAP);
+
+    play("until sliding false");
+    go({"obloMappa:0", "back"});
+    EXPECT_THAT(soundsOf("press obloMappa:0"), ElementsAre("soundMenu")) << "a spot answers once";
+    play("until sliding false");
+    go({"back", "back"});
+    EXPECT_THAT(texts(), IsEmpty());
+    EXPECT_EQ(game().buttons().size(), 4u);
+}
+
+TEST_F(MenusTest, DuringASlideForwardButtonsOnlyClickButBackActs) {
+    play("press options\nwait 30");
+    EXPECT_THAT(soundsOf("press video"), ElementsAre("soundMenu"));
+    EXPECT_EQ(game().screen(), "options");
+    play("back");
+    EXPECT_EQ(game().screen(), "mainMenu");
+}
+
+TEST_F(MenusTest, ThePowerUpBarTogglesAmongTheAvailableOnes) {
+    markVideosSeen();
+    saved().powerUps[0].available = saved().powerUps[2].available = true;
+    goToCards();
+    const std::pair<const char*, int> taps[] = {{"2:2", 2}, {"SupBloccato:1", 2}, {"0:0", 0}, {"0:0", -1}};
+    for (const auto& [button, choice] : taps) {
+        game().press(button);
+        EXPECT_EQ(GameData::INDEX_CURRENT_POWERUP, choice) << button;
+        for (const TouchButton* shownButton : shown<TouchButton>())
+            EXPECT_EQ(shownButton->color != WHITE, shownButton->name() == fmt::format("{0}:{0}", choice));
+    }
+}
+
+TEST_F(MenusTest, VolumesFollowTheSlidersOnACurveAndOutliveTheProgram) {
+    go({"options"});
+    EXPECT_DOUBLE_EQ(sound().soundGroup("BGM").volume(), 0.7);
+    EXPECT_NEAR(sound().soundGroup("SFX").volume(), 0.586, 1e-3);
+
+    dragThumb("gear:music", 606);
+    dragThumb("gear:effects", 2000);
+    const double music = saved().volumeBG;
+    EXPECT_NEAR(music, 0.5, 0.01);
+    EXPECT_NEAR(sound().soundGroup("BGM").volume(), 0.354, 0.01);
+    const double thumbX = boundsOf("gear:music").x;
+    go({"back"});
+
+    closeGame();
+    EXPECT_EQ(sound().soundGroup("BGM").volume(), music);
+    EXPECT_EQ(sound().soundGroup("SFX").volume(), 1);
+    go({"options"});
+    EXPECT_NEAR(boundsOf("gear:music").x, thumbX, 10);
+}
+
+TEST_F(MenusTest, TheCloudSwitchCarriesProgressToAnotherDevice) {
+    const TemporaryFolder otherDevice;
+    options.platform = Platform::Ios;
+    options.cloudDir = data / "cloud";
+    saved().chapters[1].available = true;
+    go({"options", "gear:cloud"});
+    EXPECT_THAT(texts(), ElementsAre("ON"));
+    play("wait 20\npress gear:cloud");
+    saved().chapters[2].available = true;
+    go({"back"});
+
+    closeGame();
+    options.dataDir = otherDevice.path();
+    EXPECT_FALSE(saved().chapters[1].available);
+    go({"options", "gear:cloud"});
+    closeGame();
+    EXPECT_TRUE(saved().chapters[1].available);
+    EXPECT_FALSE(saved().chapters[2].available) << "won while the switch was off";
+}
+
+TEST_F(MenusTest, TheGalleryReplaysOnlyWhatHasBeenSeen) {
+    go({"options", "video"});
+    EXPECT_THAT(soundsOf("press Vid1:3"), IsEmpty());
+    saved().videos[3].available = true;
+    go({"back", "video"});
+    EXPECT_THAT(texts(), ElementsAre("4"));
+
+    play("press vid:3\nwait 40\nback");
+    EXPECT_EQ(game().video(), 3);
+    EXPECT_EQ(sound().soundByName(MENU_MUSIC)->volume(), 0);
+    skipVideo();
+    play("wait 61");
+    EXPECT_EQ(game().screen(), "video");
+    EXPECT_EQ(sound().soundByName(MENU_MUSIC)->volume(), 1);
+    EXPECT_FALSE(saved().videos[3].played);
+    play("press vid:3");
+    EXPECT_EQ(game().video(), 3);
+}
+
+TEST_F(MenusTest, AVideoIsAsLoudAsTheMusicSetting) {
+    const struct {
+        Platform platform;
+        double music;
+        bool muted;
+        double system, runtime;
+    } cases[] = {{Platform::Ios, 0.3, false, 0.3, 0.85},
+                 {Platform::Ios, 0.48, false, 0.9, 0.85},
+                 {Platform::Ios, 0.7, true, 0, 0.85},
+                 {Platform::Android, 0.425, false, 0.9, 0.5},
+                 {Platform::Android, 0.7, true, 0.9, 0}};
+    for (const auto& [platform, music, muted, system, runtime] : cases) {
+        closeGame();
+        options.platform = platform;
+        saved().videos[0].played = false;
+        SystemVolume& device = game().device().systemVolume();
+        device.setVolume(0.9);
+        sound().soundGroup("BGM").setVolume(music);
+        sound().setMuteAll(muted);
+
+        play("press play");
+        EXPECT_DOUBLE_EQ(device.volume(), system);
+        EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), runtime);
+        skipVideo();
+        EXPECT_DOUBLE_EQ(device.volume(), 0.9);
+        EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), 0.85);
+    }
+}
+
+TEST_F(MenusTest, TheCreditsScrollWrapAndStartOverAtEachVisit) {
+    go({"info"});
+    const TextLabel& version = *shown<TextLabel>().at(0);
+    const double arrival = version.screenBounds().y;
+    play("wait 80");
+    EXPECT_NEAR(version.screenBounds().y, arrival - 80 * 0.625, 1e-6);
+    EXPECT_TRUE(game().runUntil([&] { return version.screenBounds().y > 720; }, 6000));
+
+    go({"back", "info"});
+    EXPECT_NEAR(version.screenBounds().y, arrival, 1e-6);
+}
+
+TEST_F(MenusTest, TheSilhouettesTakeTurnsAndRestWithoutFocus) {
+    game();
+    std::vector<DisplayImage*> shadows;
+    collectVisible(HandleScreensMenu::backMenu(), shadows);
+    shadows.erase(shadows.begin());
+    const DisplayImage& first = *shadows.at(0);
+    const double before = first.x;
+    play("background\nwait 50\nforeground\nforeground\nwait 10");
+    EXPECT_NEAR(first.x, before + 10 * 1.5, 1e-9);
+
+    // Each crosses the middle in its turn, and the first comes round again.
+    shadows.push_back(shadows.front());
+    for (const DisplayImage* shadow : shadows)
+        ASSERT_TRUE(game().runUntil([&] { return shadow->x > 640 && shadow->x < 645; }))
+            << shadow->texture().name;
+}
+
+TEST_F(MenusTest, LosingFocusDropsAPressAndEveryScreenCarriesOn) {
+    markVideosSeen();
+    for (const char* name :
+         {"options", "video", "back", "back", "info", "back", "play", "obloMappa:0", "back"}) {
+        const std::string before = game().screen();
+        game().touchDown(0, boundsOf(name).centre());
+        play("background\nwait 5\nforeground");
+        EXPECT_EQ(game().screen(), before);
+        game().press(name);
+        play("wait 5\nbackground\nwait 100\nforeground");
+        EXPECT_TRUE(game().isSliding()) << name;
+        play("until sliding false");
+    }
+    EXPECT_TRUE(sound().isSoundPlaying(MENU_MUSIC));
+}
+
+TEST_F(MenusTest, OnlyIosHasTheCloudSwitchAndNoWayToQuit) {
+    for (const Platform platform : {Platform::Ios, Platform::Android}) {
+        closeGame();
+        options.platform = platform;
+        const bool isIos = platform == Platform::Ios;
+        EXPECT_EQ(game().buttons().size(), isIos ? 3u : 4u);
+        go({"options"});
+        EXPECT_EQ(game().buttons().size(), isIos ? 5u : 4u);
+        go({"back"});
+        play("back");
+        EXPECT_EQ(game().hasQuit(), !isIos);
+    }
+}
+
+TEST_F(MenusTest, OnEveryScreenSizeTheControlsAreWholeAndApart) {
+    const auto check = [this] {
+        const auto buttons = shown<TouchButton>();
+        for (const TouchButton* button : buttons) {
+            const Rect box = button->screenBounds();
+            SCOPED_TRACE(
+                fmt::format("{} on {} at {}", button->name(), game().screen(), options.screen.width));
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= options.screen.width &&
+                        box.bottom() <= options.screen.height);
+            for (const TouchButton* other : buttons)
+                EXPECT_TRUE(other == button || !other->screenBounds().intersects(box)) << other->name();
+        }
+    };
+    for (const ScreenSize size :
+         {ScreenSize{480, 320}, {960, 640}, {1024, 768}, {1280, 720}, {2048, 1536}, {2340, 1080}})
+        for (const Platform platform : {Platform::Ios, Platform::Android}) {
+            closeGame();
+            options.screen = size;
+            options.platform = platform;
+            markVideosSeen();
+            for (const char* name :
+                 {"options", "video", "back", "back", "info", "back", "play", "obloMappa:0"}) {
+                game().press(name);
+                game().runFrames(CARD_DROP_FRAMES);
+                check();
+            }
+        }
+}
+
+} // namespace
+} // namespace tindravel
