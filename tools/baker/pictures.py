@@ -6,7 +6,7 @@ from .atlas import SHEETS, build_sheet
 from .pixels import Sprite, bleed, encode_jpeg, encode_png, trim
 from .project import ART, SETS, BakeError, Output, in_parallel
 from .recipe import Recipe, Sequence, WholeFile, read_recipe, recipe_paths
-from .render import Shot, render
+from .render import Shot, render, render_overscanned
 
 # Sources that the game reads as they are, and the folders they go to.
 COPIED = {"particles/*.xml": "assets/builtin/particles", "bodies/*.json": "assets/jsonBody"}
@@ -65,5 +65,6 @@ def _build_sheet(job: tuple[str, dict]) -> tuple[bytes, dict[str, bytes]]:
 
 
 def _encode_file(file: WholeFile) -> bytes:
-    pixels = render(file.shot)
-    return encode_jpeg(pixels, file.quality) if file.path.endswith(".jpg") else encode_png(bleed(pixels))
+    if file.path.endswith(".jpg"):
+        return encode_jpeg(render_overscanned(file.shot), file.quality)
+    return encode_png(bleed(render(file.shot)))

@@ -2,7 +2,7 @@
 
 import sys
 import zlib
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 import cairo
@@ -76,3 +76,13 @@ def render(shot: Shot) -> np.ndarray:
 
     data = zlib.decompress(cached([_RENDERER, document, *subject.neighbours], take))
     return np.frombuffer(data, np.uint8).reshape(shot.size[1], shot.size[0], 4)
+
+
+def render_overscanned(shot: Shot) -> np.ndarray:
+    """Like `render`, but cut from a larger picture: filters see nothing beyond the canvas and would fray its edges."""
+    margin = max(shot.size) // 50 + 1
+    x, y, width, height = shot.box
+    dx, dy = margin * width / shot.size[0], margin * height / shot.size[1]
+    box = (x - dx, y - dy, width + 2 * dx, height + 2 * dy)
+    size = (shot.size[0] + 2 * margin, shot.size[1] + 2 * margin)
+    return render(replace(shot, box=box, size=size))[margin:-margin, margin:-margin]
