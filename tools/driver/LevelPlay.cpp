@@ -43,11 +43,15 @@ void markWonBefore(int number) {
         HandleXML_Game::saveXML_GAME(saved);
 }
 
-/// In world pixels. The weakest pulls go to the end of their range, or on a slant they would be too short
-/// to count; the others stop at its start, to need as little of the screen as they can.
-double pullFor(const LaunchAim& aim, int strength) {
+/// The shortest pull of that strength that also counts as one, which is judged along each axis. In world
+/// pixels.
+Vec2 pullFor(const LaunchAim& aim, double angle, int strength) {
     const double margin = 0.25 * HandleScale::SCALE_FACTOR;
-    return strength <= 2 ? aim.threshold(strength + 1) - margin : aim.threshold(strength) + margin;
+    const double longerAxis = std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
+    double length = std::max<double>(aim.threshold(strength), aim.threshold(1) / longerAxis) + margin;
+    if (strength < LaunchAim::STRENGTHS)
+        length = std::min(length, aim.threshold(strength + 1) - margin);
+    return Vec2::polar(length, angle);
 }
 
 /// The game drops an angle's fraction, so the finger aims a little beyond the whole degree.
@@ -90,7 +94,7 @@ void launchBulb(HeadlessGame& game, double degrees, int strength) {
         throw DriverError("the bulb did not come to rest");
     const Watch<ALevel> level = builtLevel();
     const Vec2 bulb = level->getHero().position();
-    const Vec2 target = bulb + Vec2::polar(pullFor(level->aim(), strength), dragAngleFor(degrees));
+    const Vec2 target = bulb + pullFor(level->aim(), dragAngleFor(degrees), strength);
     const auto giveUp = [](const char* why) {
         stage().cancelTouches();
         throw DriverError(why);

@@ -255,6 +255,9 @@ void ALevel::destroy() {
     restoreMusicVolume();
     if (_fadedScreen)
         _fadedScreen->alpha = 1;
+    // A replay keeps the sounds, but none that loops may go on into it.
+    for (const std::string& key : _vectorStringSoundFx)
+        sounds().haltSound(key);
     if (!Constants::CACHE) {
         HandleAssets::assets().dropTexture(backgroundName());
         for (const std::string& key : _vectorStringSoundFx)

@@ -190,6 +190,7 @@ TEST_F(ALevelTest, AReplayLoadsNothingAndStartsInItsFirstFrame) {
     play("launch 90 3\nuntil end defeat");
     const Watch<TexturePage> sheet = HandleAssets::assets().textureByName("levelCommons").page;
     const Watch<Sound> sound = engine().soundManager().soundByName("collectable");
+    engine().soundManager().startSound("collectable");
 
     Constants::CACHE = Constants::CREATING_LEVEL = true;
     engine().setRunning(true);
@@ -198,7 +199,8 @@ TEST_F(ALevelTest, AReplayLoadsNothingAndStartsInItsFirstFrame) {
     EXPECT_TRUE(runningLevel().isReadyToAim());
     EXPECT_FALSE(Constants::CREATING_LEVEL);
     EXPECT_NE(runningLevel().objectByName("coin1"), nullptr);
-    EXPECT_TRUE(sheet && sound);
+    ASSERT_TRUE(sheet && sound);
+    EXPECT_FALSE(sound->isPlaying());
 
     openWith(MIDDLE);
     EXPECT_FALSE(sheet || sound);
