@@ -101,8 +101,8 @@ void Tindravel::onAppActivated() {
     soundManager().continueAllSounds();
     if (BackgroundMenu& background = HandleScreensMenu::backMenu(); background.visible)
         background.playAnimations();
-    if (isRunning())
-        tellEveryObject(&SceneObject::resumeTimer);
+    if (isRunning() && currentState())
+        currentState()->resumeTimers();
 }
 
 void Tindravel::onAppDeactivated() {
@@ -110,16 +110,10 @@ void Tindravel::onAppDeactivated() {
     if (!Constants::START_UP) {
         soundManager().holdAllSounds();
         HandleScreensMenu::backMenu().stopAnimations();
-        if (isRunning())
-            tellEveryObject(&SceneObject::pauseTimer);
+        if (isRunning() && currentState())
+            currentState()->pauseTimers();
     }
     GameEngine::onAppDeactivated();
-}
-
-void Tindravel::tellEveryObject(void (SceneObject::*hook)()) {
-    if (const GameState* state = currentState())
-        for (const auto& object : state->objectList())
-            ((*object).*hook)();
 }
 
 } // namespace tindravel

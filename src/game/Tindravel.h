@@ -10,7 +10,6 @@ namespace tindravel {
 class HandleAssets;
 class HandleScreensMenu;
 class Intro;
-class SceneObject;
 
 class Tindravel : public GameEngine {
 public:
@@ -25,7 +24,6 @@ protected:
 private:
     void createLevelManager();
     void showMenu();
-    void tellEveryObject(void (SceneObject::*hook)());
 
     Owned<Intro> _intro;
     Owned<HandleAssets> _handleAssets;

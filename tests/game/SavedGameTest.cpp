@@ -1,0 +1,191 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "game/GameData.h"
+#include "game/utility/HandleDataScore.h"
+#include "game/utility/HandleXML_Game.h"
+#include "runtime/Files.h"
+#include "support/TestRuntime.h"
+
+namespace tindravel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string replaced(std::string text, std::string_view what, std::string_view with) {
+    return text.replace(text.find(what), what.size(), with);
+}
+
+struct Saving : testing::Test, TestRuntime {
+    Saving() { Constants::reset(); }
+
+    static SavedGame advancedGame() {
+        SavedGame advanced = SavedGame::firstStart();
+        advanced.level(1) = {true, 2, 17000};
+        advanced.level(2).available = true;
+        advanced.volumeBG = 0.1 + 0.2;
+        return advanced;
+    }
+    static void write(const std::string& path, const std::string& text) {
+        ASSERT_FALSE(writeFileAtomically(path, text));
+    }
+    void switchCloudOn() {
+        Constants::IOS = Constants::ICLOUD_ENABLED = true;
+        HandleXML_Game::load();
+    }
+
+    const std::string storage = device.storageFolder() + "/Tindravel/gameState.xml";
+    const std::string documents = device.documentsFolder() + "/Tindravel/gameState.xml";
+    SavedGame& saved = GameData::XML_GAME;
+    CapturedErrors errors;
+};
+
+TEST_F(Saving, AFirstStartWritesBothCopiesInTheirExactForm) {
+    Constants::APPLICATION_VERSION = "1.2.3";
+    HandleXML_Game::load();
+    const std::string text = readFile(storage).value();
+    EXPECT_EQ(readFile(documents), text);
+    EXPECT_THAT(text, StartsWith(R"(<?xml version="1.0" encoding="utf-8" ?><data>
+  <powerUp>
+    <TrajectoryProjector>
+      <available>false</available>
+      <charges>0</charges>
+      <delay>10</delay>
+      <duration>10</duration>
+    </TrajectoryProjector>
+    <InvertGravity>)"));
+    EXPECT_THAT(text, HasSubstr(R"(      <charges>1</charges>
+      <delay>0</delay>
+      <duration>30000</duration>
+    </PortalGun>
+  </powerUp>
+  <Chapters>
+    <Chap0 available="true">
+      <punteggio available="true" collectable="0">0</punteggio>
+      <punteggio available="false" collectable="0">0</punteggio>)"));
+    EXPECT_THAT(text, HasSubstr(R"(    <video8 available="false" played="false" />
+  </Videos>
+  <iCloudEnable value="false" />
+  <path url=")"));
+    EXPECT_THAT(text, testing::EndsWith(R"(  <version value="1.2.3" />
+  <Volume BG="0.7" SFX="0.7" />
+</data>
+)"));
+    EXPECT_THAT(errors.lines, ElementsAre());
+}
+
+TEST_F(Saving, TheStorageCopyWinsAndReadsBackExactly) {
+    write(storage, advancedGame().toXml());
+    write(documents, SavedGame::firstStart().toXml());
+    HandleXML_Game::load();
+    EXPECT_EQ(saved, advancedGame());
+}
+
+TEST_F(Saving, ADamagedCopyIsKeptAsideAndTheOtherOneUsed) {
+    const std::string good = advancedGame().toXml();
+    const std::string damaged[] = {
+        "",
+        good.substr(0, good.size() / 2),
+        "<other/>",
+        replaced(good, R"(<punteggio available="false" collectable="0">0</punteggio>)", ""),
+        replaced(good, "<video8", "<video9"),
+        replaced(good, "17000", "lots"),
+        replaced(good, R"(collectable="2")", R"(collectable="1e99")"),
+        replaced(good, R"(SFX="0.7")", R"(SFX="nan")"),
+    };
+    for (const std::string& text : damaged) {
+        write(storage, text);
+        write(documents, good);
+        errors.lines.clear();
+        HandleXML_Game::load();
+        EXPECT_EQ(saved, advancedGame()) << text;
+        EXPECT_EQ(readFile(storage), good);
+        EXPECT_EQ(readFile(storage + ".bad"), text);
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("gameState.xml.bad")));
+    }
+}
+
+TEST_F(Saving, OnlyWithoutAnySoundCopyDoesTheGameStartAfresh) {
+    write(documents, advancedGame().toXml());
+    HandleXML_Game::load();
+    EXPECT_EQ(saved, advancedGame()) << "the storage folder was missing";
+
+    write(storage, "<data>");
+    write(documents, "<data>");
+    HandleXML_Game::load();
+    EXPECT_EQ(saved, SavedGame::firstStart());
+    EXPECT_EQ(readFile(documents + ".bad"), "<data>");
+}
+
+TEST_F(Saving, ACopyThatCannotBeWrittenKeepsItsContentsAndSparesTheOther) {
+    HandleXML_Game::load();
+    std::filesystem::create_symlink("/dev/full", storage + ".tmp");
+    HandleXML_Game::saveXML_GAME(advancedGame());
+    EXPECT_EQ(readFile(storage), SavedGame::firstStart().toXml());
+    EXPECT_EQ(readFile(documents), advancedGame().toXml());
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(storage)));
+}
+
+TEST_F(Saving, AWinOpensWhatFollowsAndKeepsOnlyABetterScore) {
+    HandleXML_Game::load();
+    HandleDataScore::updateScore(2, 17000, 1, 1);
+    EXPECT_TRUE(saved.level(2).available);
+    EXPECT_EQ(SavedGame::fromXml(*readFile(storage)), saved);
+
+    std::filesystem::remove(storage);
+    HandleDataScore::updateScore(3, 17000, 1, 1);
+    EXPECT_EQ(saved.level(1), (SavedLevel{true, 2, 17000}));
+    EXPECT_FALSE(fileExists(storage)) << "nothing was news";
+
+    HandleDataScore::updateScore(1, 18000, 1, 1);
+    EXPECT_EQ(saved.level(1), (SavedLevel{true, 1, 18000}));
+
+    HandleDataScore::updateScore(0, 1000, 2, 28, "InvertGravity");
+    EXPECT_TRUE(saved.chapters[2].available && saved.level(29).available && saved.powerUps[1].available);
+    HandleDataScore::updateScore(3, 24000, 7, 98);
+    EXPECT_EQ(saved.level(98).punteggio, 24000);
+}
+
+TEST_F(Saving, TheCloudAddsProgressAndTheRecordWithMoreCoins) {
+    switchCloudOn();
+    SavedGame theirs = SavedGame::firstStart();
+    theirs.level(1) = {true, 3, 19000};
+    theirs.level(2) = {true, 1, 12000};
+    theirs.level(15).available = theirs.chapters[1].available = true;
+    theirs.level(29) = {true, 3, 24000}; // In a chapter that neither has opened.
+    theirs.videos[1].played = theirs.powerUps[0].available = true;
+    theirs.volumeSFX = 0.2;
+    HandleXML_Game::saveXML_GAME(theirs);
+    const std::string cloudText = device.cloud.at("saveTindravelGame");
+    EXPECT_THAT(cloudText, StartsWith(R"("<?xml version=\"1.0\")"));
+
+    saved.level(1) = {true, 2, 20000};
+    saved.level(2) = {true, 1, 7000};
+    saved.videos[1].available = true;
+    SavedGame merged = saved;
+    merged.level(1) = theirs.level(1);
+    merged.level(15).available = merged.chapters[1].available = true;
+    merged.videos[1].played = merged.powerUps[0].available = true;
+
+    HandleXML_Game::synchronizeXml(cloudText, saved);
+    EXPECT_EQ(saved, merged);
+    EXPECT_EQ(readFile(documents), merged.toXml());
+    EXPECT_THAT(device.cloud.at("saveTindravelGame"), HasSubstr(">7000<"));
+}
+
+TEST_F(Saving, ACloudTextThatIsNoWholeGameChangesNothing) {
+    switchCloudOn();
+    for (const std::string& text :
+         {std::string("{"), std::string("7"), std::string(R"("<data/>")"), advancedGame().toXml()}) {
+        errors.lines.clear();
+        HandleXML_Game::synchronizeXml(text, saved);
+        EXPECT_EQ(saved, SavedGame::firstStart());
+        EXPECT_EQ(errors.lines.size(), 1U);
+    }
+}
+
+} // namespace
+} // namespace tindravel
