@@ -16,8 +16,8 @@ namespace tindravel {
 namespace {
 
 constexpr double RADIUS = 16;       // Layout units, like the places below.
-constexpr Vec2 CAPSULE_AT{-29, 16}; // Its corner, from the middle of the opening.
-constexpr Vec2 GLASS_AT{10, 3};     // These two within the capsule.
+constexpr double CAPSULE_DROP = 16; // From the middle of the opening to the capsule's top.
+constexpr Vec2 GLASS_AT{10, 3};     // These two from the capsule's corner.
 constexpr Vec2 PRIZE_AT{28, 24};
 constexpr Vec2 PRIZE_SIZE{24, 24};
 constexpr double CAPSULE_SCALE = 0.881;
@@ -55,7 +55,8 @@ void ObloEnd::addCapsule(DisplaySprite& view) {
     const AtlasSheet& atlas = HandleLayoutObjects::textureAtlasLevel;
     const int powerUp = powerUpIndex(typePU);
     DisplaySprite& capsule = view.add<DisplaySprite>();
-    capsule.setPosition(CAPSULE_AT * scaleFactor);
+    capsule.pivotX = PRIZE_AT.x * scaleFactor;
+    capsule.y = CAPSULE_DROP * scaleFactor;
     capsule.setScale(CAPSULE_SCALE);
 
     capsule.add<DisplayImage>(atlas.texture("capsuleBottom")).scaleX = CAPSULE_BACK_SCALE_X;
