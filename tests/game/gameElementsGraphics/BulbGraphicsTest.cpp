@@ -48,6 +48,13 @@ TEST_F(BulbGraphicsTest, FollowsTheBulbFromRestToDefeat) {
     EXPECT_EQ(shownAfter(0), "morte ");
 }
 
+TEST_F(BulbGraphicsTest, EveryDragShowsAllItsArrows) {
+    figure.showArrow(5);
+    figure.changeState(BULB_IDLE);
+    figure.showArrow(2);
+    EXPECT_EQ(shownAfter(0), "idle arrow1 arrow2 ");
+}
+
 TEST_F(BulbGraphicsTest, TakesOutEachPowerUpAndHoldsIt) {
     int index = 0;
     for (const char* pose :

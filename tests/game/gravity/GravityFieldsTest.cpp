@@ -1,6 +1,7 @@
 #include "framework/PhysicsWorld.h"
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/gravity/GravitalFocus.h"
+#include "game/gravity/Gravity.h"
 #include "game/gravity/LinearGravity.h"
 #include "game/gravity/RadialGravity.h"
 #include "game/gravity/RadialGravityView.h"
@@ -32,6 +33,12 @@ protected:
         return testing::AssertionResult(distance(found, expected) < 0.002) << found.x << ", " << found.y;
     }
 };
+
+TEST(GravityTest, TurnsAttractionAndDirectionIntoAVector) {
+    TestRuntime services;
+    EXPECT_EQ(make<Gravity>("plain")->vec, (Vec2{0, 9.8}));
+    EXPECT_EQ(make<Gravity>("lift", {{"attraction", 4}, {"direction", "up"}})->vec, (Vec2{0, -4}));
+}
 
 TEST_F(GravityFieldsTest, WindBlowsItsWayFromAFanAtTheUpwindEdge) {
     const struct {
