@@ -6,6 +6,7 @@
 #include "game/gameElementsPhysics/CatapultPoint.h"
 #include "game/gameElementsPhysics/CustomBody.h"
 #include "game/gameElementsPhysics/Gear.h"
+#include "game/gameElementsPhysics/MonsterZone.h"
 #include "game/gameElementsPhysics/MyCoin.h"
 #include "game/gameElementsPhysics/MyPlatform.h"
 #include "game/gameElementsPhysics/MySensor.h"
@@ -39,6 +40,7 @@ constexpr Element ELEMENTS[] = {
     {"gameElementsPhysics.CatapultPoint", maker<CatapultPoint>},
     {"gameElementsPhysics.CustomBody", maker<CustomBody>},
     {"gameElementsPhysics.Gear", maker<Gear>},
+    {"gameElementsPhysics.MonsterZone", maker<MonsterZone>},
     {"gameElementsPhysics.MyCoin", maker<MyCoin>},
     {"gameElementsPhysics.MyPlatform", maker<MyPlatform>},
     {"gameElementsPhysics.MySensor", maker<MySensor>},
