@@ -2,23 +2,18 @@
 // it is added to the level, and pixels from then on.
 #pragma once
 
-#include "framework/PlatformObject.h"
+#include "game/gameElementsPhysics/SlipperyPlatform.h"
 
 namespace tindravel {
 
-class MyPlatform : public PlatformObject {
+class MyPlatform : public SlipperyPlatform<PlatformObject> {
 public:
-    double restitution = 0;
-
     /// Only a platform named "start" can be laid out inactive.
     bool activeOnStart() const { return _activeOnStart; }
 
 protected:
     void readParameters(const Params& params) override;
-    void prepareBody() override;
     void buildBody() override;
-    void buildShape() override;
-    void prepareFixture() override;
 
 private:
     bool _activeOnStart = true;

@@ -6,12 +6,19 @@
 #include "game/gameElementsPhysics/CatapultPoint.h"
 #include "game/gameElementsPhysics/CustomBody.h"
 #include "game/gameElementsPhysics/Gear.h"
+#include "game/gameElementsPhysics/Molla.h"
 #include "game/gameElementsPhysics/MonsterZone.h"
 #include "game/gameElementsPhysics/MyCoin.h"
+#include "game/gameElementsPhysics/MyMovingPlatform.h"
 #include "game/gameElementsPhysics/MyPlatform.h"
+#include "game/gameElementsPhysics/MyRevolutePlatform.h"
+#include "game/gameElementsPhysics/MyRevolvingPlatform.h"
 #include "game/gameElementsPhysics/MySensor.h"
+#include "game/gameElementsPhysics/MyTeleporter.h"
+#include "game/gameElementsPhysics/MyTeleporterOut.h"
 #include "game/gameElementsPhysics/ObloEnd.h"
 #include "game/gameElementsPhysics/SensorPowerUp.h"
+#include "game/gameElementsPhysics/SwitchOnOff.h"
 #include "game/gravity/GravitalFocus.h"
 #include "game/gravity/Gravity.h"
 #include "game/gravity/LinearGravity.h"
@@ -40,12 +47,19 @@ constexpr Element ELEMENTS[] = {
     {"gameElementsPhysics.CatapultPoint", maker<CatapultPoint>},
     {"gameElementsPhysics.CustomBody", maker<CustomBody>},
     {"gameElementsPhysics.Gear", maker<Gear>},
+    {"gameElementsPhysics.Molla", maker<Molla>},
     {"gameElementsPhysics.MonsterZone", maker<MonsterZone>},
     {"gameElementsPhysics.MyCoin", maker<MyCoin>},
+    {"gameElementsPhysics.MyMovingPlatform", maker<MyMovingPlatform>},
     {"gameElementsPhysics.MyPlatform", maker<MyPlatform>},
+    {"gameElementsPhysics.MyRevolutePlatform", maker<MyRevolutePlatform>},
+    {"gameElementsPhysics.MyRevolvingPlatform", maker<MyRevolvingPlatform>},
     {"gameElementsPhysics.MySensor", maker<MySensor>},
+    {"gameElementsPhysics.MyTeleporter", maker<MyTeleporter>},
+    {"gameElementsPhysics.MyTeleporterOut", maker<MyTeleporterOut>},
     {"gameElementsPhysics.ObloEnd", maker<ObloEnd>},
     {"gameElementsPhysics.SensorPowerUp", maker<SensorPowerUp>},
+    {"gameElementsPhysics.SwitchOnOff", maker<SwitchOnOff>},
     {"gravity.GravitalFocus", maker<GravitalFocus>},
     {"gravity.Gravity", maker<Gravity>},
     {"gravity.LinearGravity", maker<LinearGravity>},
