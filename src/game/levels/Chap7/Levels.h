@@ -1,6 +1,7 @@
 // The level classes of chapter 7: levels 85 to 98 of the game.
 #pragma once
 
+#include "game/levels/Chap7/Level_9_Chap_7.h"
 #include "game/levels/ChapterLevel.h"
 
 namespace tindravel {
@@ -13,7 +14,6 @@ using Level_5_Chap_7 = ChapterLevel;
 using Level_6_Chap_7 = ChapterLevel;
 using Level_7_Chap_7 = ChapterLevel;
 using Level_8_Chap_7 = ChapterLevel;
-using Level_9_Chap_7 = ChapterLevel;
 using Level_10_Chap_7 = ChapterLevel;
 using Level_11_Chap_7 = ChapterLevel;
 using Level_12_Chap_7 = ChapterLevel;
