@@ -252,6 +252,7 @@ void ALevel::setPowerUp() {
 }
 
 void ALevel::destroy() {
+    _pendingEnd.retire();
     restoreMusicVolume();
     if (_fadedScreen)
         _fadedScreen->alpha = 1;

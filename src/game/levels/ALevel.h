@@ -74,6 +74,9 @@ public:
     void showBulbAs(BulbState state);
     /// Starts the end of a level whose state has been set to `STATO_WINNER`. Acts once.
     void win();
+    /// The player goes back to the menus from a level that is over, perhaps before its end screen has come.
+    /// A win is recorded all the same.
+    void leave();
     /// `STATO_WINNER` or `STATO_GAMEOVER` from the moment the end screen shows.
     std::optional<StatoGioco> shownEnd() const { return _shownEnd; }
 
@@ -210,6 +213,7 @@ private:
     void gameOver();
     void showEndScreen(BulbState look);
     void showVictory();
+    void recordWin();
     void showDefeat();
     void updateFreeze(double timeDelta);
 
@@ -249,6 +253,7 @@ private:
     std::vector<std::string> _touchedNames;
     bool _outOfBounds = false;
     bool _ending = false;
+    Owner _pendingEnd; ///< Of the wait for the end screen.
     std::optional<StatoGioco> _shownEnd;
 
     /// What the pick-up's freeze has to put back.

@@ -14,6 +14,7 @@
 #include "game/powerUp/APowerUp.h"
 #include "game/screens/EndGameScreen.h"
 #include "game/screens/HudMenuScreen.h"
+#include "game/screens/ScoreBoard.h"
 #include "game/utility/HandleDataScore.h"
 #include "game/utility/HandleSoundtracks.h"
 #include "runtime/Runtime.h"
@@ -125,13 +126,13 @@ void ALevel::win() {
     if (_statoGioco != STATO_WINNER || _ending)
         return;
     showEndScreen(BULB_WINNER);
-    runtime().clock.after(WIN_DELAY_MS, *this, [this] { showVictory(); });
+    runtime().clock.after(WIN_DELAY_MS, _pendingEnd, [this] { showVictory(); });
 }
 
 void ALevel::gameOver() {
     showEndScreen(BULB_GAME_OVER);
     duckMusic();
-    runtime().clock.after(_outOfBounds ? OUT_OF_BOUNDS_DELAY_MS : DEFEAT_DELAY_MS, *this,
+    runtime().clock.after(_outOfBounds ? OUT_OF_BOUNDS_DELAY_MS : DEFEAT_DELAY_MS, _pendingEnd,
                           [this] { showDefeat(); });
 }
 
@@ -153,9 +154,26 @@ void ALevel::showVictory() {
     addChild(*_endGameScreen);
     engine().setRunning(false);
     duckMusic();
-    HandleDataScore::updateScore(nCollectable, _endGameScreen->pointTot(), GameData::CURRENT_CHAPTER,
-                                 GameData::CURRENT_LEVEL, GameData::COLLECTABLE);
-    _hud->barPoweUpHud().updateAvailableBarPU();
+    recordWin();
+}
+
+void ALevel::recordWin() {
+    HandleDataScore::updateScore(nCollectable, ScoreBoard::points(nCollectable, shieldsLeft()),
+                                 GameData::CURRENT_CHAPTER, GameData::CURRENT_LEVEL, GameData::COLLECTABLE);
+}
+
+void ALevel::leave() {
+    if (_statoGioco == STATO_WINNER && !_shownEnd)
+        recordWin();
+    _shownEnd.reset();
+    _pendingEnd.retire();
+    _ending = true;
+    Constants::RESTART_ENGINE = false;
+    engine().setRunning(false);
+    for (const std::string& key : _vectorStringSoundFx)
+        engine().soundManager().haltSound(key);
+    _endGameScreen->close();
+    _hud->visible = false;
 }
 
 void ALevel::showDefeat() {

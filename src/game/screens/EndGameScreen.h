@@ -1,21 +1,37 @@
-// What a level shows over itself once it is won or lost.
+// What a level shows over itself once it is won or lost, and the ways on from there: the next level
+// (through a video after a chapter's last), the same level again, or the level choice.
 #pragma once
 
 #include "display/DisplaySprite.h"
 #include "game/levels/LevelStates.h"
+#include "game/screens/StoryVideo.h"
 
 namespace tindravel {
 
+class BulbMeter;
+class FrameClip;
+
 class EndGameScreen : public DisplaySprite {
 public:
-    /// `stato` is `STATO_WINNER` or `STATO_GAMEOVER`.
-    void endGameView(StatoGioco /*stato*/, int nCollectable = 0, int rimbalziRimasti = 0) {
-        _pointTot = 6000 * nCollectable + 1000 * rimbalziRimasti;
-    }
-    int pointTot() const { return _pointTot; }
+    /// Builds the view of `STATO_WINNER` or of `STATO_GAMEOVER`; called once. A win has to be recorded
+    /// afterwards, since the view shows what is new against the saved game.
+    void endGameView(StatoGioco stato, int nCollectable = 0, int rimbalziRimasti = 0);
+
+    /// Takes the screen out of sight, and keeps the steam that is still due from starting.
+    void close();
 
 private:
-    int _pointTot = 0;
+    void buildWinView(int coins, int shields);
+    void buildDefeatView();
+    void addButtons(bool won);
+    void addSteam(const BulbMeter& gauge, FrameClip& happyBulb, int coins);
+    void showUnlockedPowerUp(Vec2 designPoint);
+
+    void onPressBtnNextLevel();
+    void onPressBtnQuit();
+
+    Owner _pendingSteam;
+    StoryVideo _video;
 };
 
 } // namespace tindravel

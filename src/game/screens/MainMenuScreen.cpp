@@ -24,13 +24,6 @@ constexpr double DROP_IN_SECONDS = 0.6;
 constexpr std::array BUTTON_TOPS{20, 290, 510, 730};
 constexpr std::array BUTTON_TOPS_IOS{90, 380, 620, 0};
 
-std::function<void()> clickThenGuarded(std::function<void()> action) {
-    return [action = std::move(action)] {
-        playClick();
-        guardedAction(action);
-    };
-}
-
 void quit() {
     if (!Constants::PLAYING_VIDEO)
         runtime().device.quit();

@@ -125,6 +125,13 @@ void playClick() {
     engine().soundManager().startSound("soundMenu");
 }
 
+std::function<void()> clickThenGuarded(std::function<void()> action) {
+    return [action = std::move(action)] {
+        playClick();
+        guardedAction(action);
+    };
+}
+
 void guardedAction(const std::function<void()>& action) {
     if (HandleScreensMenu::isTransitionRunning())
         return;

@@ -60,6 +60,8 @@ void playClick();
 /// Runs a navigation unless a slide is under way. An error in it, short of a FatalError, ends it with
 /// a diagnostic line.
 void guardedAction(const std::function<void()>& action);
+/// For a button that clicks even during a slide.
+std::function<void()> clickThenGuarded(std::function<void()> action);
 
 /// Switches to a screen and undoes the hiding that a level's start or end may have left on it.
 template <class Screen>

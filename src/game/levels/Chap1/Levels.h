@@ -2,12 +2,11 @@
 #pragma once
 
 #include "game/levels/ChapterLevel.h"
+#include "game/levels/tutorials/TutorialLevels.h"
 
 namespace tindravel {
 
-using Level_1_Chap_1 = ChapterLevel;
 using Level_2_Chap_1 = ChapterLevel;
-using Level_3_Chap_1 = ChapterLevel;
 using Level_4_Chap_1 = ChapterLevel;
 using Level_5_Chap_1 = ChapterLevel;
 using Level_6_Chap_1 = ChapterLevel;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/levels/ChapterLevel.h"
+#include "game/levels/tutorials/TutorialLevels.h"
 
 namespace tindravel {
 
-using Level_1_Chap_3 = ChapterLevel;
 using Level_2_Chap_3 = ChapterLevel;
 using Level_3_Chap_3 = WeatherFirstLevel;
 using Level_4_Chap_3 = WeatherFirstLevel;

@@ -3,10 +3,10 @@
 
 #include "game/levels/Chap7/Level_9_Chap_7.h"
 #include "game/levels/ChapterLevel.h"
+#include "game/levels/tutorials/TutorialLevels.h"
 
 namespace tindravel {
 
-using Level_1_Chap_7 = ChapterLevel;
 using Level_2_Chap_7 = ChapterLevel;
 using Level_3_Chap_7 = ChapterLevel;
 using Level_4_Chap_7 = ChapterLevel;
