@@ -2,10 +2,11 @@
 #pragma once
 
 #include "game/levels/Chap5/WaterLevel.h"
+#include "game/levels/tutorials/PowerUpTutorial.h"
 
 namespace tindravel {
 
-using Level_1_Chap_5 = WaterLevel;
+using Level_1_Chap_5 = PowerUpTutorial<WaterLevel>;
 using Level_2_Chap_5 = WaterLevel;
 using Level_3_Chap_5 = WaterLevel;
 using Level_4_Chap_5 = WaterLevel;

@@ -2,6 +2,8 @@
 
 #include "game/gameElementsGraphics/CatapultView.h"
 #include "game/gameElementsPhysics/CatapultPoint.h"
+#include "game/gameElementsPhysics/Molla.h"
+#include "game/gameElementsPhysics/SwitchOnOff.h"
 #include "game/levels/tutorials/HintFinger.h"
 
 namespace tindravel {
@@ -18,6 +20,7 @@ constexpr LaunchHint LEFT{{-13, 0}, {-5, -4}, {-50, 18}, 3 * PI / 2, {-50, 0}};
 
 constexpr double SLOW_BLINK_MS = 200;
 constexpr int SLOW_BLINK_TICKS = 13;
+constexpr int LONG_GLOW_FRAMES = 110;
 
 } // namespace
 
@@ -53,8 +56,9 @@ void Level_3_Chap_1::handleContact(PhysicsObject& other) {
 
 void Level_4_Chap_2::prepareGameLevel() {
     _finger = &addObject(make<HintFinger>("finger", {}, "fingerPu"));
-    _finger->pointAt(requirePiece<SceneObject>("switch1").position(), {55, 25}, 4 * PI / 5);
+    _finger->pointAt(requirePiece<SwitchOnOff>("switch1").position(), {55, 25}, 4 * PI / 5);
     _finger->bob({15, 15}, ValueTween::ENDLESS);
+    requirePiece<Molla>("molla2").durationFR = LONG_GLOW_FRAMES;
     ChapterLevel::prepareGameLevel();
 }
 
@@ -62,7 +66,7 @@ void Level_4_Chap_2::handleContact(PhysicsObject& other) {
     ChapterLevel::handleContact(other);
     if (other.name() != "switch1")
         return;
-    _finger->pointAt(requirePiece<SceneObject>("molla2").position(), {-20, -65}, 0);
+    _finger->pointAt(requirePiece<Molla>("molla2").position(), {-20, -65}, 0);
     _finger->bob({0, -15}, 3);
 }
 
