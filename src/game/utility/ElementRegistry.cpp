@@ -19,6 +19,7 @@
 #include "game/gameElementsPhysics/ObloEnd.h"
 #include "game/gameElementsPhysics/SensorPowerUp.h"
 #include "game/gameElementsPhysics/SwitchOnOff.h"
+#include "game/gameElementsPhysics/Tesla.h"
 #include "game/gravity/GravitalFocus.h"
 #include "game/gravity/Gravity.h"
 #include "game/gravity/LinearGravity.h"
@@ -60,6 +61,7 @@ constexpr Element ELEMENTS[] = {
     {"gameElementsPhysics.ObloEnd", maker<ObloEnd>},
     {"gameElementsPhysics.SensorPowerUp", maker<SensorPowerUp>},
     {"gameElementsPhysics.SwitchOnOff", maker<SwitchOnOff>},
+    {"gameElementsPhysics.Tesla", maker<Tesla>},
     {"gravity.GravitalFocus", maker<GravitalFocus>},
     {"gravity.Gravity", maker<Gravity>},
     {"gravity.LinearGravity", maker<LinearGravity>},

@@ -1,6 +1,7 @@
 // The level classes of chapter 7: levels 85 to 98 of the game.
 #pragma once
 
+#include "game/levels/Chap7/Level_14_Chap_7.h"
 #include "game/levels/Chap7/Level_9_Chap_7.h"
 #include "game/levels/ChapterLevel.h"
 #include "game/levels/tutorials/TutorialLevels.h"
@@ -18,6 +19,5 @@ using Level_10_Chap_7 = ChapterLevel;
 using Level_11_Chap_7 = ChapterLevel;
 using Level_12_Chap_7 = ChapterLevel;
 using Level_13_Chap_7 = ChapterLevel;
-using Level_14_Chap_7 = ChapterLevel;
 
 } // namespace tindravel
