@@ -81,7 +81,7 @@ LevelPlan::LevelPlan(std::string folder, int levelNumber)
                .value();
 }
 
-std::string LevelPlan::name() const {
+std::string levelName(int number) {
     constexpr int PER_CHAPTER = Constants::NUM_TOT_LIVEL_FOR_CHAP;
     return fmt::format("Level{}_Chap_{}", (number - 1) % PER_CHAPTER + 1, (number - 1) / PER_CHAPTER + 1);
 }

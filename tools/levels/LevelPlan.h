@@ -11,6 +11,9 @@ namespace tindravel {
 
 inline constexpr int BOSS_LEVEL = 98;
 
+/// "Level3_Chap_1" for 3.
+std::string levelName(int number);
+
 struct Piece {
     /// Its name, or its class and the editor's number for it.
     std::string label() const;
@@ -33,8 +36,7 @@ public:
     /// Reads the layout of level 1 to 98. Throws FatalError when that fails.
     LevelPlan(std::string appFolder, int number);
 
-    /// As "Level3_Chap_1".
-    std::string name() const;
+    std::string name() const { return levelName(number); }
     /// The level's own solution, or the one for a screen if it has one.
     std::string solutionPath(std::string_view screen = {}) const;
 
