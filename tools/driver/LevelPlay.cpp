@@ -17,7 +17,6 @@
 namespace tindravel {
 namespace {
 
-constexpr int DRAG_FRAMES = 32;
 constexpr int DRAG_FINGER = -2; ///< Scripts count theirs from 0.
 
 /// The level whose exit holds each power-up's capsule, in the order of the power-ups.

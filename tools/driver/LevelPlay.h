@@ -12,6 +12,8 @@ class HeadlessGame;
 
 /// The frame of play at which `openLevel` hands over.
 inline constexpr int OPENING_FRAMES = 60;
+/// How long the drag of `launchBulb` takes.
+inline constexpr int DRAG_FRAMES = 32;
 
 /// Marks the levels before this one (1 to 98) as won, with their capsules and videos, reseeds and opens it.
 /// It then plays the same whatever ran before.
