@@ -1,10 +1,24 @@
-// Shows the path that the bulb will take.
+// Shows, as a row of dots up to the first obstacle, the path on which the drag would send the bulb.
 #pragma once
 
-#include "game/powerUp/APowerUp.h"
+#include "game/powerUp/APUItem.h"
 
 namespace tindravel {
 
-class TrajectoryProjector : public APowerUp {};
+class TrajectoryView;
+
+class TrajectoryProjector : public APUItem {
+public:
+    explicit TrajectoryProjector(const SavedPowerUp& saved);
+
+    void enableViewGraphics() override;
+    void disableViewGraphics() override;
+
+private:
+    void rotateTouchOnHero() override;
+    void onRetire() override;
+
+    TrajectoryView& _view;
+};
 
 } // namespace tindravel
