@@ -22,6 +22,7 @@ struct Constants {
 
     static constexpr int RIMBALZI_POINTS_VALUE = 1000; ///< For each shield left.
     static constexpr int COINS_POINTS_VALUE = 6000;
+    static constexpr int WATER_CHAPTER = 5;
     /// The share of its speed that the bulb loses in each update under water.
     static constexpr double COEFF_RALLENTAMENTO_WATER = 0.025;
     static constexpr double NORMAL_PHYSICS_STEP = 1.0 / 30;

@@ -8,6 +8,8 @@
 #include "game/GameData.h"
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/levels/ALevel.h"
+#include "game/powerUp/PortalGun.h"
+#include "game/powerUp/TrajectoryProjector.h"
 #include "game/screens/BackgroundMenu.h"
 #include "game/screens/HandleScreensMenu.h"
 #include "game/utility/HandleScale.h"
@@ -21,6 +23,11 @@ constexpr int DRAG_FINGER = -2; ///< Scripts count theirs from 0.
 
 /// The level whose exit holds each power-up's capsule, in the order of the power-ups.
 constexpr int CAPSULE_LEVELS[] = {14, 28, 56, 84};
+
+// The projector and the portal gun have no steps of strength, and the same drag means something else on each
+// screen. For them a strength stands for a result that every screen can give. At scale factor 1.
+constexpr double PROJECTED_SPEEDS[] = {6, 6.4, 6.8, 7.25, 15};
+constexpr double PORTAL_DISTANCES[] = {125, 175, 225, 275, 325};
 
 int chapterOf(int level) {
     return (level - 1) / Constants::NUM_TOT_LIVEL_FOR_CHAP + 1;
@@ -42,15 +49,45 @@ void markWonBefore(int number) {
         HandleXML_Game::saveXML_GAME(saved);
 }
 
-/// The shortest pull of that strength that also counts as one, which is judged along each axis. In world
-/// pixels.
-Vec2 pullFor(const LaunchAim& aim, double angle, int strength) {
+/// The shortest pull of that strength that also counts as one, which is judged along each axis.
+double steppedPull(const LaunchAim& aim, double angle, int strength) {
     const double margin = 0.25 * HandleScale::SCALE_FACTOR;
     const double longerAxis = std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
     double length = std::max<double>(aim.threshold(strength), aim.threshold(1) / longerAxis) + margin;
     if (strength < LaunchAim::STRENGTHS)
         length = std::min(length, aim.threshold(strength + 1) - margin);
-    return Vec2::polar(length, angle);
+    return length;
+}
+
+/// The shortest pull that gives the projector's speed of that strength. Under water it can give the speeds
+/// of a plain launch.
+double projectorPull(const ALevel& level, int strength) {
+    const double scale = HandleScale::SCALE_FACTOR;
+    const double speed =
+        GameData::CURRENT_CHAPTER == Constants::WATER_CHAPTER
+            ? level.aim().speedOf(strength)
+            : std::min(PROJECTED_SPEEDS[strength - 1] * scale, level.getHero().velocitaMax());
+    LaunchAim trial(static_cast<int>(scale), {});
+    trial.stopSmoothing();
+    double tooShort = 0;
+    double longEnough = Constants::STAGE_WIDTH * scale;
+    while (longEnough - tooShort > 1e-6) {
+        const double length = (tooShort + longEnough) / 2;
+        trial.dragTo({length, 0});
+        (level.projectedSpeed(trial) < speed ? tooShort : longEnough) = length;
+    }
+    // Clear of the length at which the curve leaps to the top speed.
+    return longEnough + 1e-4;
+}
+
+/// In world pixels.
+double pullFor(const ALevel& level, double angle, int strength) {
+    const APowerUp* armed = level.statoGioco() == STATO_POWERUP ? level.curPowerUP() : nullptr;
+    if (dynamic_cast<const TrajectoryProjector*>(armed))
+        return projectorPull(level, strength);
+    if (dynamic_cast<const PortalGun*>(armed))
+        return PORTAL_DISTANCES[strength - 1] * HandleScale::SCALE_FACTOR / PortalGun::MULTPLIER_FACTOR;
+    return steppedPull(level.aim(), angle, strength);
 }
 
 /// The game drops an angle's fraction, so the finger aims a little beyond the whole degree.
@@ -93,7 +130,8 @@ void launchBulb(HeadlessGame& game, double degrees, int strength) {
         throw DriverError("the bulb did not come to rest");
     const Watch<ALevel> level = builtLevel();
     const Vec2 bulb = level->getHero().position();
-    const Vec2 target = bulb + pullFor(level->aim(), dragAngleFor(degrees), strength);
+    const double angle = dragAngleFor(degrees);
+    const Vec2 target = bulb + Vec2::polar(pullFor(*level, angle, strength), angle);
     const auto giveUp = [](const char* why) {
         stage().cancelTouches();
         throw DriverError(why);

@@ -103,6 +103,8 @@ public:
     /// The bulb rests and a drag would aim him.
     bool isReadyToAim() const;
     const LaunchAim& aim() const { return _aim; }
+    /// The launch speed of such an aim while the trajectory projector is armed.
+    double projectedSpeed(const LaunchAim& aim) const;
     /// A drag on the bulb is under way.
     bool bulbTouched() const { return _bulbTouched; }
     /// Neither a launch nor a bullet time has happened yet.

@@ -19,8 +19,6 @@ namespace tindravel {
 
 namespace {
 
-constexpr int WATER_CHAPTER = 5;
-
 bool isProjector(const APowerUp* powerUp) {
     return dynamic_cast<const TrajectoryProjector*>(powerUp) != nullptr;
 }
@@ -98,16 +96,19 @@ void ALevel::onTouchMoved(Vec2 screenPoint) {
 
 void ALevel::aimPowerUp() {
     if (isProjector(curPowerUP())) {
-        const double limit = _bulb->velocitaMax();
         _launchDirection = _aim.wholeDirection();
-        _bulb->velocita = {GameData::CURRENT_CHAPTER == WATER_CHAPTER
-                               ? _aim.waterProjectorSpeed(limit, HandleScale::SCREEN_WIDTH)
-                               : _aim.projectorSpeed(limit),
-                           0};
+        _bulb->velocita = {projectedSpeed(_aim), 0};
     } else {
         setStep();
     }
-    _curPowerUP->updateProperties(_launchDirection, _bulb->velocita, _aim.vector(), true);
+    _curPowerUP->updateProperties(_launchDirection, _bulb->velocita, _aim.vector());
+}
+
+double ALevel::projectedSpeed(const LaunchAim& aim) const {
+    const double limit = _bulb->velocitaMax();
+    return GameData::CURRENT_CHAPTER == Constants::WATER_CHAPTER
+               ? aim.waterProjectorSpeed(limit, HandleScale::SCREEN_WIDTH)
+               : aim.projectorSpeed(limit);
 }
 
 void ALevel::setStep() {

@@ -4,6 +4,7 @@
 #include "framework/GameEngine.h"
 #include "framework/PhysicsWorld.h"
 #include "game/gameElementsGraphics/BulbGraphics.h"
+#include "game/gameElementsPhysics/AMonster.h"
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/gravity/RadialGravity.h"
 #include "game/levels/ALevel.h"
@@ -48,8 +49,8 @@ void FireBall::rotateTouchOnHero() {
 
 void FireBall::enableEffect() {
     _isFired = true;
-    _body = &_level.addObject(
-        make<PhysicsObject>(BODY_NAME, {{"x", _firePoint.x}, {"y", _firePoint.y}, {"radius", _radius}}));
+    _body = &_level.addObject(make<PhysicsObject>(
+        std::string(FIRE_BALL_BODY), {{"x", _firePoint.x}, {"y", _firePoint.y}, {"radius", _radius}}));
     _level.radialG().addBody(*_body);
     _body->body().setLinearVelocity(_level.getHero().velocita);
     if (!_level.firstLaunch())

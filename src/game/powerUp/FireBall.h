@@ -11,9 +11,6 @@ class PhysicsObject;
 
 class FireBall : public APUItem {
 public:
-    /// The name by which monsters and the boss know the ball.
-    static constexpr const char* BODY_NAME = "FireBallBody";
-
     explicit FireBall(const SavedPowerUp& saved);
 
     bool isFired() const { return _isFired; }
