@@ -60,6 +60,9 @@ void TrajectoryProjector::disableViewGraphics() {
 }
 
 void TrajectoryProjector::rotateTouchOnHero() {
+    // The last dots stand: once launched, the bulb himself would be their first obstacle.
+    if (active())
+        return;
     _view.hideDots();
     const double speed = _startingVelocity.length();
     const double stepsPerDot = speed > 0 ? std::round(DOT_SPACING * HandleScale::SCALE_FACTOR / speed) : 0;
