@@ -3,6 +3,10 @@
 #include <random>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "framework/GameEngine.h"
 #include "host/LiveVideo.h"
 
@@ -10,9 +14,22 @@ namespace tindravel {
 
 using std::chrono::steady_clock;
 
+namespace {
+
+/// Left to itself the allocator keeps the memory of decoded pictures and sounds after they are freed.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+} // namespace
+
 DesktopHost::DesktopHost(const Options& options)
     : FolderDevice(options), _runtime(*this, options.seed ? *options.seed : std::random_device()()),
-      _fingers(options.screen, std::bind_front(&DesktopHost::touch, this)) {}
+      _fingers(options.screen, std::bind_front(&DesktopHost::touch, this)) {
+    returnLargeBlocksToTheSystem();
+}
 
 DesktopHost::~DesktopHost() {
     if (_liveVideo)

@@ -3,34 +3,49 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cstdio>
 
 #include <mpg123.h>
 
 namespace tindravel {
 
-Samples decodeMp3(const std::string& path) {
-    // A damaged header may claim any length.
-    constexpr off_t MOST_FRAMES_RESERVED = 5 * 60 * SAMPLE_RATE;
+Mp3File::Mp3File(const std::string& path) : _decoder(mpg123_new(nullptr, nullptr), mpg123_delete) {
+    mpg123_param(_decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+    mpg123_format_none(_decoder.get());
+    mpg123_format(_decoder.get(), SAMPLE_RATE, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open(_decoder.get(), path.c_str()) != MPG123_OK)
+        _decoder.reset();
+}
 
-    const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(mpg123_new(nullptr, nullptr),
-                                                                           mpg123_delete);
-    mpg123_handle* handle = decoder.get();
-    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
-    mpg123_format_none(handle);
-    mpg123_format(handle, SAMPLE_RATE, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open(handle, path.c_str()) != MPG123_OK)
-        return {};
+double Mp3File::seconds() const {
+    return _decoder ? static_cast<double>(std::max<off_t>(mpg123_length(_decoder.get()), 0)) / SAMPLE_RATE
+                    : 0;
+}
 
-    Samples samples;
-    samples.reserve(std::clamp<off_t>(mpg123_length(handle), 0, MOST_FRAMES_RESERVED) * CHANNELS);
-    std::array<std::int16_t, 8192> block;
-    int result = MPG123_OK;
-    while (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
+std::size_t Mp3File::read(std::span<std::int16_t> samples) {
+    std::size_t filled = 0;
+    int result = _decoder ? MPG123_OK : MPG123_DONE;
+    while (filled < samples.size() && (result == MPG123_OK || result == MPG123_NEW_FORMAT)) {
+        const auto rest = samples.subspan(filled);
         std::size_t bytes = 0;
-        result = mpg123_read(handle, block.data(), sizeof block, &bytes);
-        samples.insert(samples.end(), block.begin(), block.begin() + bytes / sizeof block[0]);
+        result = mpg123_read(_decoder.get(), rest.data(), rest.size_bytes(), &bytes);
+        filled += bytes / sizeof samples[0];
     }
+    return filled;
+}
+
+void Mp3File::rewind() {
+    if (_decoder)
+        mpg123_seek(_decoder.get(), 0, SEEK_SET);
+}
+
+Samples decodeMp3(const std::string& path) {
+    Mp3File file(path);
+    Samples samples;
+    std::array<std::int16_t, 8192> block;
+    while (const std::size_t filled = file.read(block))
+        samples.insert(samples.end(), block.begin(), block.begin() + filled);
+    samples.shrink_to_fit();
     return samples;
 }
 

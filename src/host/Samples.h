@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+struct mpg123_handle_struct;
 
 namespace tindravel {
 
@@ -16,5 +20,19 @@ using Samples = std::vector<std::int16_t>;
 /// Without the encoder's padding, so that a loop has no gap. Empty when the file is missing or no
 /// MP3. Any number of threads may call it at once.
 Samples decodeMp3(const std::string& path);
+
+/// An MP3 file, decoded bit by bit and without the encoder's padding. One that cannot be opened is empty.
+class Mp3File {
+public:
+    explicit Mp3File(const std::string& path);
+
+    double seconds() const;
+    /// Returns how many samples it has filled: fewer than all only at the end of the file.
+    std::size_t read(std::span<std::int16_t> samples);
+    void rewind();
+
+private:
+    std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> _decoder;
+};
 
 } // namespace tindravel

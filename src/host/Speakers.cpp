@@ -1,6 +1,7 @@
 #include "host/Speakers.h"
 
 #include <algorithm>
+#include <array>
 
 #include <SDL_mixer.h>
 
@@ -11,6 +12,8 @@ namespace tindravel {
 namespace {
 
 constexpr int BUFFER_FRAMES = 1024; ///< 23 ms.
+/// Longer files are decoded while they play: a minute of samples takes 10 MB.
+constexpr double LONGEST_DECODED_SECONDS = 20;
 
 int mixerVolume(double gain) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
@@ -38,9 +41,61 @@ public:
     void setGain(double gain) override { Mix_Volume(_channel, mixerVolume(gain)); }
     void setPaused(bool paused) override { paused ? Mix_Pause(_channel) : Mix_Resume(_channel); }
 
+protected:
+    int channel() const { return _channel; }
+
 private:
     std::vector<bool>& _channelsTaken;
     int _channel;
+};
+
+/// The mixer streams one track only, and the game cross-fades two. So the channel loops over silence,
+/// and an effect, which the mixer runs before it applies the volume, puts the music in its place.
+class StreamedVoice : public MixerVoice {
+public:
+    StreamedVoice(std::vector<bool>& channelsTaken, const std::string& path, double gain, bool looping)
+        : MixerVoice(channelsTaken, silence(), gain, true), _file(path), _looping(looping) {
+        Mix_RegisterEffect(channel(), fill, nullptr, this);
+    }
+    ~StreamedVoice() override { Mix_UnregisterAllEffects(channel()); }
+
+private:
+    static Mix_Chunk& silence() {
+        static std::array<std::int16_t, 4 * BUFFER_FRAMES * CHANNELS> zeros{};
+        static Mix_Chunk chunk{0, reinterpret_cast<Uint8*>(zeros.data()), sizeof zeros, MIX_MAX_VOLUME};
+        return chunk;
+    }
+
+    /// Runs on the mixer's thread.
+    static void fill(int, void* bytes, int length, void* voice) {
+        auto& self = *static_cast<StreamedVoice*>(voice);
+        const std::span samples(static_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
+        const std::size_t filled = self._file.read(samples);
+        if (filled < samples.size() && self._looping) {
+            self._file.rewind();
+            self._file.read(samples.subspan(filled));
+        }
+    }
+
+    Mp3File _file;
+    bool _looping;
+};
+
+class StreamedClip : public SoundClip {
+public:
+    StreamedClip(std::vector<bool>& channelsTaken, std::string path, double seconds)
+        : _channelsTaken(channelsTaken), _path(std::move(path)), _seconds(seconds) {}
+
+    State state() override { return State::Ready; }
+    double seconds() const override { return _seconds; }
+    std::unique_ptr<Voice> play(double gain, bool looping) override {
+        return std::make_unique<StreamedVoice>(_channelsTaken, _path, gain, looping);
+    }
+
+private:
+    std::vector<bool>& _channelsTaken;
+    std::string _path;
+    double _seconds;
 };
 
 class MixerClip : public SoundClip {
@@ -98,6 +153,8 @@ Speakers::~Speakers() {
 std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
     if (!_isOpen)
         return SilentOutput().load(path);
+    if (const double seconds = Mp3File(path).seconds(); seconds > LONGEST_DECODED_SECONDS)
+        return std::make_unique<StreamedClip>(_channelsTaken, path, seconds);
     return std::make_unique<MixerClip>(_channelsTaken, inBackground([path] { return decodeMp3(path); }));
 }
 

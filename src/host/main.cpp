@@ -1,25 +1,10 @@
 // The program `tindravel`.
 #include <cstdlib>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "game/Tindravel.h"
 #include "host/DesktopHost.h"
 
 using namespace tindravel;
-
-namespace {
-
-/// Left to itself the allocator keeps the memory of decoded pictures and sounds after they are freed.
-void returnLargeBlocksToTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     const CommandLine commandLine =
@@ -27,7 +12,6 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     setVerbose(commandLine.options.verbose);
-    returnLargeBlocksToTheSystem();
 
     try {
         DesktopHost host(commandLine.options);

@@ -56,6 +56,33 @@ TEST(Speakers, MixesVoicesByTheirOwnTheRuntimeAndTheSystemGain) {
     EXPECT_EQ(nextOutput(), 320) << "a channel that was given back paused plays again";
 }
 
+TEST(Speakers, StreamMusicWithTheGainAndPauseOfAnyOtherVoice) {
+    useAudioDriver("dummy");
+    Speakers speakers;
+    const auto clip = speakers.load(sourceFolder() + "/assets/audio/soundtrack/menu.mp3");
+    EXPECT_GT(clip->seconds(), 60);
+    const auto voice = clip->play(1, true);
+    const auto isHeard = [] { return nextOutput() != 0 || nextOutput() != 0 || nextOutput() != 0; };
+    EXPECT_TRUE(isHeard());
+    voice->setGain(0);
+    EXPECT_FALSE(isHeard());
+    voice->setGain(1);
+    voice->setPaused(true);
+    EXPECT_FALSE(isHeard());
+}
+
+TEST(Decoding, ARewoundLoopBeginsExactlyAsItDidTheFirstTime) {
+    const std::string path = sourceFolder() + "/assets/audio/fx/catapultLoop.mp3";
+    const Samples whole = decodeMp3(path);
+    Mp3File file(path);
+    for (int round = 0; round < 2; ++round) {
+        Samples heard(whole.size() + 100);
+        heard.resize(file.read(heard));
+        EXPECT_TRUE(std::ranges::equal(heard, whole, [](int a, int b) { return std::abs(a - b) <= 1; }));
+        file.rewind();
+    }
+}
+
 TEST(Speakers, WithoutADeviceTheySaySoOnceAndSoundsStillLoad) {
     useAudioDriver("none");
     CapturedErrors errors;
