@@ -103,9 +103,7 @@ Vec2 withinScreen(Vec2 point) {
 
 } // namespace
 
-void openLevel(HeadlessGame& game, int number) {
-    if (game.video())
-        throw DriverError("a video is playing");
+void beginOpeningLevel(int number) {
     stage().cancelTouches();
     markWonBefore(number);
     runtime().reseed();
@@ -116,7 +114,12 @@ void openLevel(HeadlessGame& game, int number) {
     HandleScreensMenu::backMenu().visible = false;
     engine().setRunning(true);
     engine().levelSequence.openLevel(number);
+}
 
+void openLevel(HeadlessGame& game, int number) {
+    if (game.video())
+        throw DriverError("a video is playing");
+    beginOpeningLevel(number);
     const auto isOpen = [] {
         const ALevel* level = ALevel::running();
         return level == engine().levelSequence.runningLevel() && level->playFrame() >= OPENING_FRAMES;

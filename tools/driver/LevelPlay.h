@@ -18,6 +18,8 @@ inline constexpr int DRAG_FRAMES = 32;
 /// Marks the levels before this one (1 to 98) as won, with their capsules and videos, reseeds and opens it.
 /// It then plays the same whatever ran before.
 void openLevel(HeadlessGame& game, int number);
+/// The same, but it runs no frame: for a game that somebody else is ticking.
+void beginOpeningLevel(int number);
 
 /// Waits until the bulb can be aimed, drags him for 32 frames and lets go. `degrees` is the direction of
 /// flight, clockwise from the right; `strength` is 1 to 5. Throws DriverError, after cancelling the drag,

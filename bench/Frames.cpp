@@ -1,0 +1,101 @@
+// What the game's own frames cost at 1280 x 720, over the solutions of all the levels: the update and
+// the batches, without the GPU's share.
+#include <algorithm>
+
+#include <benchmark/benchmark.h>
+
+#include "display/DrawList.h"
+#include "display/Stage.h"
+#include "driver/LevelPlay.h"
+#include "framework/PhysicsWorld.h"
+#include "game/levels/ALevel.h"
+#include "levels/Playthrough.h"
+#include "runtime/Files.h"
+
+namespace tindravel {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double msSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+struct Frame {
+    double ms = 0;
+    bool inFlight = false;
+    std::size_t drawCalls = 0;
+};
+
+std::vector<Frame> playSolution(const LevelPlan& plan) {
+    Playthrough playthrough(plan, TEST_SCREENS.front());
+    std::vector<Frame> frames;
+    Owner listener;
+    auto start = Stopwatch::now();
+    stage().enterFrame.add(listener, [&](double) {
+        const std::size_t drawCalls = playthrough.game().drawFrame().batches().size();
+        frames.push_back({msSince(start), runningLevel().statoGioco() == STATO_VOLO, drawCalls});
+        start = Stopwatch::now();
+    });
+    playthrough.play(plan.number == BOSS_LEVEL ? "launch -90 2\nwait 600"
+                                               : readFile(plan.solutionPath("1280x720")).value());
+    return frames;
+}
+
+double bareStepMs(const LevelPlan& plan) {
+    constexpr int STEPS = 30;
+    Playthrough playthrough(plan, TEST_SCREENS.front());
+    playthrough.play("launch -90 2");
+    const auto start = Stopwatch::now();
+    for (int step = 0; step < STEPS; ++step)
+        runningLevel().physicsWorld().engineWorld.step(runningLevel().getTimeStep());
+    return msSince(start) / STEPS;
+}
+
+void framesOfEverySolution(benchmark::State& state) {
+    double busiestMs = 0, slowestMs = 0;
+    std::size_t drawCalls = 0;
+    int busiestLevel = 1;
+    for (auto _ : state) {
+        for (int number = 1; number <= BOSS_LEVEL; ++number) {
+            // Two runs are the same frame for frame; the quicker of each pair was not interrupted.
+            const LevelPlan plan(TINDRAVEL_SOURCE_DIR, number);
+            const std::vector<Frame> first = playSolution(plan), second = playSolution(plan);
+            double flightMs = 0, flightFrames = 0;
+            for (std::size_t index = 0; index < first.size(); ++index) {
+                const double ms = std::min(first[index].ms, second[index].ms);
+                slowestMs = std::max(slowestMs, ms);
+                drawCalls = std::max(drawCalls, first[index].drawCalls);
+                flightMs += first[index].inFlight ? ms : 0;
+                flightFrames += first[index].inFlight;
+            }
+            if (flightMs / flightFrames > busiestMs) {
+                busiestMs = flightMs / flightFrames;
+                busiestLevel = number;
+            }
+        }
+    }
+    state.counters["busiest level"] = busiestLevel;
+    state.counters["its flight, ms a frame (at most 0.25)"] = busiestMs;
+    state.counters["its bare Box2D step, ms"] = bareStepMs({TINDRAVEL_SOURCE_DIR, busiestLevel});
+    state.counters["slowest frame, ms (at most 2)"] = slowestMs;
+    state.counters["draw calls (at most 16)"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(framesOfEverySolution)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A whole solution, starting the game and loading included, without drawing.
+void driverSolvesALevel(benchmark::State& state) {
+    const LevelPlan plan(TINDRAVEL_SOURCE_DIR, 3);
+    const std::string solution = readFile(plan.solutionPath()).value();
+    double frames = 0;
+    for (auto _ : state) {
+        Playthrough playthrough(plan, TEST_SCREENS.front());
+        playthrough.play(solution);
+        frames += playthrough.game().frame();
+    }
+    state.counters["frames (at least 15k/s)"] = {frames, benchmark::Counter::kIsRate};
+}
+BENCHMARK(driverSolvesALevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace tindravel
