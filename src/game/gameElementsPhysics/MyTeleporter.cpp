@@ -20,6 +20,7 @@ namespace {
 constexpr double HOLD_MS = 400;
 constexpr double HOLD_ZOOM_FRAMES = 100;
 constexpr double RESTORE_MS = 500;
+constexpr double RETRY_MS = 10;
 
 // Layout units. The sensor is smaller than the gate, so that the bulb is well inside when he vanishes.
 constexpr Vec2 SENSOR_INSET{15, 18};
@@ -90,7 +91,7 @@ void MyTeleporter::update(double timeDelta) {
     TeleporterObject::update(timeDelta);
     if (!entered)
         return;
-    scheduleRestore();
+    scheduleRestore(RESTORE_MS);
     runningLevel().getHero().body().setActive(false);
     runningLevel().getHeroGraphic().visible = false;
 }
@@ -116,14 +117,19 @@ void MyTeleporter::teslaPort(PhysicsObject& object, Vec2 place) {
 void MyTeleporter::stopAndMove(PhysicsObject& object, Vec2 place) {
     _velIngressoHero = object.body().linearVelocity();
     object.body().setLinearVelocity({});
-    scheduleRestore();
+    scheduleRestore(RESTORE_MS);
     teslaPort(object, place);
 }
 
-void MyTeleporter::scheduleRestore() {
-    runtime().clock.after(RESTORE_MS, *this, [this, level = Watch<ALevel>(&runningLevel())] {
+void MyTeleporter::scheduleRestore(double milliseconds) {
+    runtime().clock.after(milliseconds, *this, [this, level = Watch<ALevel>(&runningLevel())] {
         // A bulb that has reached the exit meanwhile stays in it.
-        if (level && level->statoGioco() != STATO_WINNER)
+        if (!level || level->statoGioco() == STATO_WINNER)
+            return;
+        // A pause stops the hold but not the clock, and until the hold ends no catapult point catches him.
+        if (level->inTeleportPhase && !level->isLost())
+            scheduleRestore(RETRY_MS);
+        else
             restore();
     });
 }

@@ -38,7 +38,7 @@ protected:
 private:
     void teleportHero(const MyTeleporterOut& exit);
     void stopAndMove(PhysicsObject& object, Vec2 place);
-    void scheduleRestore();
+    void scheduleRestore(double milliseconds);
     void restore();
 
     bool _opensLeft = false;

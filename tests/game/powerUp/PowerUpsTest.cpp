@@ -210,6 +210,14 @@ TEST_P(PowerUpsOnScreenTest, PortalCarriesTheBulbWithHisVelocity) {
     EXPECT_EQ(shownPictures(*level.objectByName("portalGunView")->view()), "");
 }
 
+TEST_F(PowerUpsTest, APauseInMidJumpDoesNotCarryTheBulbPastACatapultPoint) {
+    ALevel& level = openArmed(PORTAL_GUN, piece("catapult", "point", {460, 200}));
+    play("launch 0 3\nlaunch 0 5");
+    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase; }));
+    play("press Menu_ingame\nwait 100\npress play\nwait 60");
+    EXPECT_TRUE(level.isReadyToAim());
+}
+
 TEST_F(PowerUpsTest, PortalNeedsRoomAndAClearLine) {
     const std::string wind = piece("wind", "wind", {375, 200});
     const std::string coinInLine = piece("coin", "coin", {235, 215});
