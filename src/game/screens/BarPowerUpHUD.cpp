@@ -7,11 +7,8 @@
 #include "game/GameData.h"
 #include "game/gameElementsGraphics/BulbGraphics.h"
 #include "game/levels/ALevel.h"
-#if __has_include("game/powerUp/FireBall.h")
-#define LANDED
 #include "game/powerUp/APUEffect.h"
 #include "game/powerUp/FireBall.h"
-#endif
 #include "game/powerUp/PortalGun.h"
 #include "game/powerUp/TrajectoryProjector.h"
 #include "game/screens/MenuFrame.h"
@@ -110,11 +107,9 @@ void BarPowerUpHUD::hideButtonConferm() {
 void BarPowerUpHUD::disableBarPU_HUD() {
     _enabled = false;
     setFanOpen(false);
-#ifdef LANDED
     if (_puConfermated && armed<APUEffect>())
         _PU_Activated = true;
     else
-#endif
         setUsable(false);
 }
 
@@ -128,10 +123,8 @@ void BarPowerUpHUD::enableBarPU_HUD() {
 bool BarPowerUpHUD::isPowerUpInUse() const {
     if (_puConfermated && (_PU_Activated || armed<TrajectoryProjector>()))
         return true;
-#ifdef LANDED
     if (const auto* fireBall = armed<FireBall>())
         return fireBall->isFired();
-#endif
     const auto* gun = armed<PortalGun>();
     return gun && gun->teleportPosizionato;
 }
@@ -216,9 +209,7 @@ void BarPowerUpHUD::choose(int indexPowerUp) {
 void BarPowerUpHUD::onPressConferm() {
     if (_PU_Activated) {
         runningLevel().getHeroGraphic().showFulminiPU(false);
-#ifdef LANDED
         armed<APUEffect>()->killEffect();
-#endif
         showConferm(false);
     } else if (!isBulbFlying()) {
         _puConfermated ? unconfirm() : confirm();
