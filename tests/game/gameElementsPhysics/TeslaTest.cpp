@@ -122,6 +122,15 @@ TEST_F(TeslaTest, AStrikeCostsALifeAndDropsTheBulbIntoACatapultPointOnEveryScree
     }
 }
 
+TEST_F(TeslaTest, TheFireBallStartsTheFightAndTakesALifeThroughHisShield) {
+    play("open 98\npress superpower_ingameOn\nwait 60\npress 2:2\nwait 30\npress :confermated\nlaunch -90 5");
+    awaitState(Tesla::STATO_DAMAGED_FIREBALL);
+    EXPECT_EQ(boss().lives(), 2);
+    awaitState(Tesla::STATO_SHOOT);
+    EXPECT_EQ(boss().lives(), 2);
+    EXPECT_TRUE(level().firstLaunch());
+}
+
 TEST_F(TeslaTest, AFireBallThatTakesHisLastLifeDuringAVolleyStillKillsHim) {
     beginFight();
     shelterBulb();
