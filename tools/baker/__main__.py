@@ -12,13 +12,17 @@ STAGES = {
     "pictures": "atlases, backgrounds, start-up pictures, particle settings and shapes",
     "font": "the bitmap font",
     "sound": "effects and music",
+    "video": "the story videos",
 }
+
+# Commands with options of their own, and the modules whose `main(arguments)` runs them.
+COMMANDS = {"preview": ".preview", "film": ".video.command"}
 
 
 def bake(arguments: list[str]) -> None:
     parser = argparse.ArgumentParser(
         prog="tools/bake",
-        description="Bakes the sources in art/. To look at a picture, see `tools/bake preview --help`.",
+        description="Bakes the sources in art/. See also `tools/bake preview --help` and `tools/bake film --help`.",
         epilog="stages:\n" + "\n".join(f"  {name:10}{what}" for name, what in STAGES.items()),
         formatter_class=argparse.RawDescriptionHelpFormatter,
     )
@@ -37,8 +41,8 @@ def bake(arguments: list[str]) -> None:
 
 def main(arguments: list[str]) -> int:
     try:
-        if arguments[:1] == ["preview"]:
-            importlib.import_module(".preview", __package__).main(arguments[1:])
+        if arguments and arguments[0] in COMMANDS:
+            importlib.import_module(COMMANDS[arguments[0]], __package__).main(arguments[1:])
         else:
             bake(arguments)
     except BakeError as error:

@@ -15,6 +15,7 @@ from .project import BakeError
 SVG = "{http://www.w3.org/2000/svg}"
 
 _AT_REST = {"x": 0, "y": 0, "rotate": 0, "skewX": 0, "skewY": 0, "scale": 1, "scaleX": 1, "scaleY": 1}
+_UNSET = {"opacity": "1"}
 _NEIGHBOUR = re.compile(rb"([\w-]+\.svg)#")
 
 
@@ -44,6 +45,18 @@ class Drawing:
         if "viewBox" not in self._root.attrib:
             raise BakeError(f"{self.path.name} has no viewBox")
         return tuple(map(float, self._root.get("viewBox").replace(",", " ").split()))
+
+    def at_rest(self, target: str):
+        """The value of "id.property" when no pose sets it; None if the drawing does not say."""
+        name, _, attribute = target.rpartition(".")
+        if attribute in _AT_REST:
+            return _AT_REST[attribute]
+        element = self._root.find(f".//*[@id='{name}']")
+        text = None if element is None else element.get(attribute.removeprefix("@"), _UNSET.get(attribute))
+        try:
+            return float(text)
+        except (TypeError, ValueError):
+            return text
 
     def posed(self, pose: Pose) -> etree._Element:
         """A copy of the document in the given pose."""

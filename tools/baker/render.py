@@ -66,6 +66,14 @@ def straight_pixels(surface: cairo.ImageSurface) -> np.ndarray:
     return pixels
 
 
+def to_surface(pixels: np.ndarray) -> cairo.ImageSurface:
+    """The reverse of `straight_pixels`."""
+    premultiplied = pixels.copy()
+    premultiplied[..., :3] = (pixels[..., :3] * pixels[..., 3:].astype(np.uint16) + 127) // 255
+    data = np.ascontiguousarray(premultiplied[..., np.argsort(_RGBA_IN_CAIRO)])
+    return cairo.ImageSurface.create_for_data(data, cairo.FORMAT_ARGB32, pixels.shape[1], pixels.shape[0])
+
+
 def render(shot: Shot) -> np.ndarray:
     """The shot's pixels, from the cache if it has been taken before."""
     subject = drawing.load(shot.source)
