@@ -1,6 +1,7 @@
 #include "game/gameElementsPhysics/MyTeleporter.h"
 
 #include "game/gameElementsGraphics/BulbGraphics.h"
+#include "game/levels/BulletTime.h"
 #include "support/MechanismTest.h"
 
 namespace tindravel {
@@ -75,15 +76,17 @@ TEST_F(MyTeleporterTest, AMoveByCodeStopsTheBulbForHalfASecond) {
         play("launch 0 3");
         const Vec2 velocity = velocityOf("bulb");
         const auto teleporter = make<MyTeleporter>("own");
-        if (direct)
+        if (direct) {
             teleporter->directTeleport(level.getHero(), toPlayField(OUT));
-        else
+            level.bulletTimeHandler().startBulletTime(24, 100);
+        } else {
             teleporter->safePointTeleport(level.getHero(), toPlayField(OUT));
+        }
+        EXPECT_EQ(level.inTeleportPhase, direct);
 
         game().runFrames(28);
         EXPECT_TRUE(isNear(placeOf("bulb"), OUT));
         EXPECT_EQ(level.getHeroGraphic().visible, !direct);
-        EXPECT_EQ(level.inTeleportPhase, direct);
         game().runFrames(3);
         EXPECT_TRUE(level.getHeroGraphic().visible);
         EXPECT_TRUE(isNear(velocityOf("bulb"), velocity));
