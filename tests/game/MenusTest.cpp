@@ -12,6 +12,7 @@
 #include "game/screens/MenuFrame.h"
 #include "game/utility/HandleAssets.h"
 #include "support/PlayTest.h"
+#include "support/ShownNodes.h"
 
 namespace tindravel {
 namespace {
@@ -23,17 +24,6 @@ constexpr const char* MAP = "handleMenuChaptersChoice";
 constexpr const char* LEVEL_CHOICE = "handleMenuLevelsChoice";
 constexpr int SLIDE_FRAMES = 42;
 constexpr int CARD_DROP_FRAMES = 138;
-
-template <class Node>
-void collectVisible(DisplayNode& node, std::vector<Node*>& found) {
-    if (!node.visible)
-        return;
-    if (auto* match = dynamic_cast<Node*>(&node))
-        found.push_back(match);
-    if (auto* sprite = dynamic_cast<DisplaySprite*>(&node))
-        for (DisplayNode* child : sprite->children())
-            collectVisible(*child, found);
-}
 
 class MenusTest : public PlayTest {
 protected:
@@ -86,18 +76,6 @@ protected:
         game().touchUp(0, {toX, grip.y + 200});
     }
 
-    template <class Node>
-    std::vector<Node*> shown() {
-        std::vector<Node*> found;
-        collectVisible(stage(), found);
-        return found;
-    }
-    std::vector<std::string> texts() {
-        std::vector<std::string> found;
-        for (const TextLabel* label : shown<TextLabel>())
-            found.push_back(label->text());
-        return found;
-    }
     SoundManager& sound() { return game().engine().soundManager(); }
 };
 

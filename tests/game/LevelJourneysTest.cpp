@@ -1,0 +1,243 @@
+// The ways into, through and out of a level: HUD, pause menu and end screen, all by touch.
+#include <gmock/gmock.h>
+
+#include "audio/SoundManager.h"
+#include "framework/GameEngine.h"
+#include "game/GameData.h"
+#include "game/screens/BackgroundMenu.h"
+#include "game/screens/MenuFrame.h"
+#include "game/utility/HandleSoundtracks.h"
+#include "support/LevelPlayTest.h"
+#include "support/ShownNodes.h"
+
+namespace tindravel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr const char* LEVEL_CHOICE = "handleMenuLevelsChoice";
+constexpr const char* RECORD = "RECORD !!!";
+constexpr const char* WIN = "launch -90 4\nuntil end win\n";
+constexpr const char* LOSE = "launch 90 3\nuntil end defeat\n";
+constexpr Vec2 START{335, 300};
+constexpr Vec2 EXIT{335, 150};
+
+class LevelJourneysTest : public LevelPlayTest {
+protected:
+    /// A level that is won straight upwards, past these pieces, and lost straight downwards.
+    void writeShaft(int number, const std::string& pieces = {}) {
+        writeLayout(surroundings() + piece("bulb", "bulb", START) + piece("exit", "endLevelSensor", EXIT) +
+                        pieces,
+                    number);
+    }
+    void openShaft(int number, const std::string& pieces = {}) { openWith(START, pieces, EXIT, number); }
+    static std::string coin() { return piece("coin", "coin1", {350, 255}); }
+    static std::string capsule() { return piece("pickup", "capsule", {335, 240}); }
+
+    /// Until another level than the present one has started, with its HUD in place.
+    void awaitNewLevel(std::string_view script) {
+        const Watch<ALevel> old = ALevel::running();
+        play(script);
+        ASSERT_TRUE(game().runUntil([&] { return !old && builtLevel() && builtLevel()->isReadyToAim(); }));
+        play("until sliding false\nwait 60");
+    }
+    void go(const std::string& command) { play(command + "\nuntil sliding false"); }
+    void skipVideo() { game().tap({5, 5}); }
+
+    std::vector<std::string> soundsOf(std::string_view script) {
+        game().takeStartedSounds();
+        play(script);
+        return game().takeStartedSounds();
+    }
+    std::vector<std::string> buttons() {
+        std::vector<std::string> names;
+        for (const ShownButton& button : game().buttons())
+            names.push_back(button.name);
+        return names;
+    }
+    /// "menu", "chapter", both or neither.
+    static std::string music() {
+        const auto isHeard = [](const std::string& key) {
+            SoundManager& sound = engine().soundManager();
+            return sound.isSoundPlaying(key) && sound.soundByName(key)->volume() > 0;
+        };
+        return std::string(isHeard(MENU_MUSIC) ? "menu" : "") +
+               (isHeard(HandleSoundtracks::currentKey()) ? "chapter" : "");
+    }
+    /// What a new start of the program finds.
+    SavedGame& reloaded() {
+        closeGame();
+        game();
+        return GameData::XML_GAME;
+    }
+};
+
+TEST_F(LevelJourneysTest, AFirstLaunchLeadsThroughAWonLevelOneToLevelTwo) {
+    writeShaft(1, coin());
+    writeShaft(2);
+    play("press play");
+    skipVideo();
+    play("until sliding false\npress obloMappa:0\nwait 140\npress cartaOk:1");
+    skipVideo();
+    play("until screen hudGame\nuntil sliding false\nwait 60");
+    EXPECT_THAT(texts(), Contains("1-1"));
+
+    play(WIN);
+    EXPECT_THAT(texts(), Not(Contains(RECORD))) << "before the total has arrived";
+    EXPECT_THAT(soundsOf("wait 150"), ElementsAre("soundLancetta", "soundSteam", "soundLampBulbometro"));
+    EXPECT_THAT(texts(), IsSupersetOf({"1-1", "1 x 6000 = 6000", "6 x 1000 = 6000", "12000", RECORD}));
+
+    awaitNewLevel("press play");
+    EXPECT_THAT(texts(), Contains("2-1"));
+    EXPECT_EQ(music(), "chapter");
+    EXPECT_EQ(reloaded().level(1), (SavedLevel{.available = true, .collectable = 1, .punteggio = 12000}));
+    EXPECT_TRUE(GameData::XML_GAME.level(2).available);
+}
+
+TEST_F(LevelJourneysTest, ADefeatOffersARetryAndAnEqualScoreIsNoRecord) {
+    openShaft(2);
+    play(LOSE);
+    EXPECT_THAT(buttons(), ElementsAre("replay", "LevelSelect"));
+    EXPECT_THAT(texts(), ElementsAre("2-1", "TRY AGAIN !!!"));
+    EXPECT_FALSE(GameData::XML_GAME.level(3).available);
+
+    for (const bool isRecord : {true, false}) {
+        awaitNewLevel("press replay");
+        EXPECT_EQ(music(), "chapter");
+        play(WIN);
+        play("wait 150");
+        EXPECT_EQ(std::ranges::count(texts(), RECORD), isRecord);
+    }
+}
+
+TEST_F(LevelJourneysTest, APausedFlightStandsThroughOptionsAndLostFocusAndThenGoesOn) {
+    openShaft(2);
+    play("launch -90 4\nwait 3\npress Menu_ingame");
+    const Vec2 place = bulbMotion()->place;
+    EXPECT_THAT(soundsOf("back"), IsEmpty()) << "during the slide";
+    go("background\nwait 5\nforeground");
+    go("press options");
+    go("background\nwait 5\nforeground\nback");
+    EXPECT_EQ(game().screen(), "menuGame");
+    EXPECT_EQ(music(), "menu");
+    EXPECT_EQ(bulbMotion()->place, place);
+
+    play("press play\nuntil end win\nwait 60");
+    EXPECT_FALSE(HandleScreensMenu::backMenu().visible);
+    EXPECT_EQ(music(), "chapter");
+    EXPECT_THAT(buttons(), ElementsAre("play", "replay", "LevelSelect"));
+}
+
+TEST_F(LevelJourneysTest, ALevelAbandonedFromThePauseMenuKeepsNothingAndCanBePlayedAgain) {
+    for (const bool byMainMenu : {false, true}) {
+        closeGame();
+        openShaft(2, capsule());
+        play("launch -90 4");
+        ASSERT_TRUE(game().runUntil([] { return !GameData::COLLECTABLE.empty(); }));
+        go("back");
+        go(byMainMenu ? "back" : "press LevelSelect");
+        play("background\nforeground\nwait 140");
+        EXPECT_EQ(game().screen(), byMainMenu ? "mainMenu" : LEVEL_CHOICE);
+        EXPECT_FALSE(engine().isRunning());
+        EXPECT_EQ(music(), "menu");
+        if (byMainMenu)
+            play("press play\nuntil screen handleMenuChaptersChoice\nwait 60\npress obloMappa:0\nwait 140");
+
+        writeShaft(1);
+        awaitNewLevel("press cartaOk:1");
+        EXPECT_EQ(music(), "chapter");
+        play(WIN);
+        EXPECT_FALSE(GameData::XML_GAME.powerUps[1].available);
+    }
+}
+
+TEST_F(LevelJourneysTest, TheBackKeyBetweenAWinAndItsScreenStillRecordsIt) {
+    openShaft(2, capsule());
+    play("launch -90 4\nuntil statoGioco 4");
+    EXPECT_THAT(soundsOf("back\nwait 200"), Not(Contains("vittoria")));
+    EXPECT_EQ(game().screen(), LEVEL_CHOICE);
+    EXPECT_EQ(music(), "menu");
+    EXPECT_THAT(buttons(), IsSupersetOf({"cartaOk:3", "1:1"}));
+    EXPECT_EQ(reloaded().level(2).punteggio, 6000);
+    EXPECT_TRUE(GameData::XML_GAME.powerUps[1].available);
+}
+
+TEST_F(LevelJourneysTest, AnEndScreenThatIsLeftAtOnceFallsSilent) {
+    writeShaft(3);
+    for (const char* way : {"back", "press LevelSelect", "press replay", "press play"}) {
+        openShaft(2, coin());
+        play(WIN);
+        EXPECT_THAT(soundsOf(std::string(way) + "\nwait 200"), Not(Contains("soundSteam"))) << way;
+    }
+}
+
+TEST_F(LevelJourneysTest, AChaptersLastLevelLeadsThroughAVideoToTheNextChapter) {
+    writeShaft(15);
+    openShaft(14);
+    play(WIN);
+    play("press play\nwait 5\nback\nbackground\nforeground");
+    EXPECT_EQ(game().video(), 2);
+    skipVideo();
+    play("until level 15\nuntil ready true\nwait 90");
+    EXPECT_THAT(texts(), Contains("1-2"));
+    EXPECT_EQ(music(), "chapter");
+    EXPECT_TRUE(reloaded().videos[2].played);
+}
+
+TEST_F(LevelJourneysTest, TheHudsRestartRefillsTheHeartsAndItsMuteOutlastsIt) {
+    openWith({335, 200}, piece("iron", "iron", {335, 300}));
+    play("press audio_ingameOn\nlaunch 90 2\nuntil hits 1");
+    EXPECT_THAT(texts(), Contains("4"));
+    awaitNewLevel("press replay_ingame");
+    EXPECT_THAT(texts(), Contains("5"));
+    EXPECT_TRUE(engine().soundManager().muteAll());
+    play("press audio_ingameOff");
+    EXPECT_FALSE(engine().soundManager().muteAll());
+}
+
+TEST_F(LevelJourneysTest, APowerUpIsChosenFromTheFanArmedByConfirmAndLockedInFlight) {
+    openShaft(30);
+    const auto pick = [this](const std::string& label) {
+        play("press :IconPU_Selected\nwait 50\npress " + label + "\nwait 20");
+    };
+    pick("SupBloccato:2");
+    EXPECT_EQ(GameData::INDEX_CURRENT_POWERUP, -1);
+    pick("0:0");
+    EXPECT_EQ(runningLevel().statoGioco(), STATO_CATAPULTA);
+    play("press pUpInactive");
+    EXPECT_EQ(runningLevel().statoGioco(), STATO_POWERUP);
+    pick("1:1");
+    EXPECT_EQ(runningLevel().statoGioco(), STATO_CATAPULTA) << "another choice disarms";
+
+    play("launch -90 4");
+    EXPECT_THAT(soundsOf("press :IconPU_Selected"), Not(Contains("soundMenu")));
+    EXPECT_THAT(buttons(), Not(Contains("pUpInactive:confermated")));
+    awaitNewLevel("press replay_ingame");
+    EXPECT_THAT(buttons(), IsSupersetOf({"1:IconPU_Selected", "pUpInactive:confermated"}));
+}
+
+TEST_F(LevelJourneysTest, TheEndingLeadsToTheMainMenuFromWhichPlayGoesOn) {
+    openShaft(98);
+    EXPECT_THAT(texts(), Contains("FINAL  STAGE"));
+    play(WIN);
+    play("press play");
+    EXPECT_EQ(game().video(), 8);
+    skipVideo();
+    play("wait 90");
+    EXPECT_EQ(game().screen(), "mainMenu");
+    EXPECT_EQ(music(), "menu");
+    EXPECT_EQ(GameData::CURRENT_CHAPTER, 7);
+    EXPECT_EQ(GameData::CURRENT_LEVEL, 98);
+
+    writeShaft(1);
+    play("press play\nuntil screen handleMenuChaptersChoice\nwait 60\npress obloMappa:0\nwait 140");
+    awaitNewLevel("press cartaOk:1");
+    play(WIN);
+}
+
+} // namespace
+} // namespace tindravel
