@@ -81,7 +81,7 @@ void EndGameScreen::close() {
 void EndGameScreen::addButtons(bool won) {
     const double height = designHeight();
     addHorizontalPipe(*this, PIPE_X, DESIGN_WIDTH, height / 2);
-    addVerticalPipe(*this, PIPE_X, 0, height, PipeWidth::Wide);
+    addVerticalPipe(*this, PIPE_X, 0, height);
 
     const auto replay = [this] {
         _pendingSteam.retire();
@@ -115,11 +115,12 @@ void EndGameScreen::buildWinView(int coins, int shields) {
     animationClock().add(happyBulb);
 
     auto& board = add<ScoreBoard>(coins, shields);
-    board.setPosition(dp(gaugeCorner + Vec2{10, 30}));
+    // Clear of the sparks that the happy bulb throws.
+    board.setPosition(dp(gaugeCorner + Vec2{36, 30}));
     if (ScoreBoard::points(coins, shields) > GameData::XML_GAME.level(GameData::CURRENT_LEVEL).punteggio) {
         board.counted.add(*this, [this, gaugeCorner] {
             TextLabel& badge = addLabel(*this, "RECORD !!!", 40);
-            centreAt(badge, gaugeCorner + Vec2{170, -15});
+            centreAt(badge, gaugeCorner + Vec2{196, -15});
             pulse(badge, 1.2);
         });
     }
@@ -163,7 +164,9 @@ void EndGameScreen::showUnlockedPowerUp(Vec2 designPoint) {
 void EndGameScreen::buildDefeatView() {
     GameData::COLLECTABLE.clear();
     DisplayImage& sadBulb = addPicture(*this, uiTexture("BulbTriste"), 1.2);
-    sadBulb.setPosition({dp(320), (HandleScale::SCREEN_HEIGHT - sadBulb.height()) / 2});
+    // In the middle, unless the screen is too low to leave room for the caption under it.
+    const double spareHeight = HandleScale::SCREEN_HEIGHT - sadBulb.height();
+    sadBulb.setPosition({dp(320), std::min(spareHeight / 2, spareHeight - dp(90))});
     const Rect figure = sadBulb.bounds();
     centreAt(addLabel(*this, "TRY AGAIN !!!", 35),
              Vec2{figure.centre().x, figure.bottom()} / dp(1) + Vec2{0, 40});
