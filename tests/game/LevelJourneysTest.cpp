@@ -59,14 +59,14 @@ protected:
             names.push_back(button.name);
         return names;
     }
-    /// "menu", "chapter", both or neither.
+    /// The tracks that are heard: "menu", "chapter" or both, each with "quiet " in front below full volume.
     static std::string music() {
-        const auto isHeard = [](const std::string& key) {
+        const auto heard = [](const std::string& key, const std::string& name) {
             SoundManager& sound = engine().soundManager();
-            return sound.isSoundPlaying(key) && sound.soundByName(key)->volume() > 0;
+            const double volume = sound.isSoundPlaying(key) ? sound.soundByName(key)->volume() : 0;
+            return volume == 0 ? "" : volume < 1 ? "quiet " + name : name;
         };
-        return std::string(isHeard(MENU_MUSIC) ? "menu" : "") +
-               (isHeard(HandleSoundtracks::currentKey()) ? "chapter" : "");
+        return heard(MENU_MUSIC, "menu") + heard(HandleSoundtracks::currentKey(), "chapter");
     }
     /// What a new start of the program finds.
     SavedGame& reloaded() {
@@ -128,7 +128,7 @@ TEST_F(LevelJourneysTest, APausedFlightStandsThroughOptionsAndLostFocusAndThenGo
 
     play("press play\nuntil end win\nwait 60");
     EXPECT_FALSE(HandleScreensMenu::backMenu().visible);
-    EXPECT_EQ(music(), "chapter");
+    EXPECT_EQ(music(), "quiet chapter");
     EXPECT_THAT(buttons(), ElementsAre("play", "replay", "LevelSelect"));
 }
 
@@ -167,9 +167,9 @@ TEST_F(LevelJourneysTest, TheBackKeyBetweenAWinAndItsScreenStillRecordsIt) {
 }
 
 TEST_F(LevelJourneysTest, AnEndScreenThatIsLeftAtOnceFallsSilent) {
-    writeShaft(3);
+    writeShaft(7);
     for (const char* way : {"back", "press LevelSelect", "press replay", "press play"}) {
-        openShaft(2, coin());
+        openShaft(6, coin());
         play(WIN);
         EXPECT_THAT(soundsOf(std::string(way) + "\nwait 200"), Not(Contains("soundSteam"))) << way;
     }
@@ -221,7 +221,10 @@ TEST_F(LevelJourneysTest, APowerUpIsChosenFromTheFanArmedByConfirmAndLockedInFli
 }
 
 TEST_F(LevelJourneysTest, TheEndingLeadsToTheMainMenuFromWhichPlayGoesOn) {
-    openShaft(98);
+    std::string arena = piece("coil", "teslaCoil00", {-900, 0}) + piece("coil", "teslaCoil01", {-900, 0});
+    for (const char* name : {"catapult00", "catapult01", "catapult02", "catapult03"})
+        arena += piece("catapult", name, {-900, 0});
+    openShaft(98, arena);
     EXPECT_THAT(texts(), Contains("FINAL  STAGE"));
     play(WIN);
     play("press play");
@@ -237,6 +240,21 @@ TEST_F(LevelJourneysTest, TheEndingLeadsToTheMainMenuFromWhichPlayGoesOn) {
     play("press play\nuntil screen handleMenuChaptersChoice\nwait 60\npress obloMappa:0\nwait 140");
     awaitNewLevel("press cartaOk:1");
     play(WIN);
+}
+
+TEST_F(LevelJourneysTest, OnEveryScreenSizeTheControlsOfALevelAreWholeAndApart) {
+    for (const ScreenSize size : {ScreenSize{480, 320}, {1024, 768}, {1280, 720}, {2340, 1080}}) {
+        closeGame();
+        options.screen = size;
+        openShaft(30);
+        for (const char* step : {"press :IconPU_Selected\nwait 50\npress 0:0", "back", "press play", LOSE,
+                                 "press replay", WIN}) {
+            SCOPED_TRACE(std::to_string(size.width) + ": " + step);
+            play(step);
+            play("wait 70");
+            expectButtonsWholeAndApart();
+        }
+    }
 }
 
 } // namespace

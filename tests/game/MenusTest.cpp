@@ -370,18 +370,6 @@ TEST_F(MenusTest, OnlyIosHasTheCloudSwitchAndNoWayToQuit) {
 }
 
 TEST_F(MenusTest, OnEveryScreenSizeTheControlsAreWholeAndApart) {
-    const auto check = [this] {
-        const auto buttons = shown<TouchButton>();
-        for (const TouchButton* button : buttons) {
-            const Rect box = button->screenBounds();
-            SCOPED_TRACE(
-                fmt::format("{} on {} at {}", button->name(), game().screen(), options.screen.width));
-            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= options.screen.width &&
-                        box.bottom() <= options.screen.height);
-            for (const TouchButton* other : buttons)
-                EXPECT_TRUE(other == button || !other->screenBounds().intersects(box)) << other->name();
-        }
-    };
     for (const ScreenSize size :
          {ScreenSize{480, 320}, {960, 640}, {1024, 768}, {1280, 720}, {2048, 1536}, {2340, 1080}})
         for (const Platform platform : {Platform::Ios, Platform::Android}) {
@@ -393,7 +381,8 @@ TEST_F(MenusTest, OnEveryScreenSizeTheControlsAreWholeAndApart) {
                  {"options", "video", "back", "back", "info", "back", "play", "obloMappa:0"}) {
                 game().press(name);
                 game().runFrames(CARD_DROP_FRAMES);
-                check();
+                SCOPED_TRACE(fmt::format("{} at {}", game().screen(), size.width));
+                expectButtonsWholeAndApart();
             }
         }
 }

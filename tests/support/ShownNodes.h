@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "display/Stage.h"
 #include "display/TextLabel.h"
+#include "ui/TouchButton.h"
 
 namespace tindravel {
 
@@ -33,6 +36,18 @@ inline std::vector<std::string> texts() {
     for (const TextLabel* label : shown<TextLabel>())
         found.push_back(label->text());
     return found;
+}
+
+inline void expectButtonsWholeAndApart() {
+    const auto buttons = shown<TouchButton>();
+    for (const TouchButton* button : buttons) {
+        const Rect box = button->screenBounds();
+        SCOPED_TRACE(button->name());
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage().stageWidth &&
+                    box.bottom() <= stage().stageHeight);
+        for (const TouchButton* other : buttons)
+            EXPECT_TRUE(other == button || !other->screenBounds().intersects(box)) << other->name();
+    }
 }
 
 } // namespace tindravel
