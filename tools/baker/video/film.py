@@ -13,12 +13,15 @@ from .timing import FRAME_RATE
 
 _CAIRO_PIXELS = "bgr0" if sys.byteorder == "little" else "0rgb"
 
-# The rate's cap keeps nine videos within 20 MB, and a fixed number of threads keeps their bytes the same everywhere.
-_ENCODING = """
-    -vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -colorspace bt709 -color_primaries bt709 -color_trc bt709
-    -c:v libx264 -preset medium -crf 23 -maxrate 950k -bufsize 2400k -aq-mode 3 -threads 1
-    -c:a aac -b:a 96k -movflags +faststart -fflags +bitexact
-""".split()
+# Nine videos share 20 MB. Two passes spend each one's part where the picture needs it.
+_BYTES = 2_120_000
+_SOUND_RATE = 80_000
+
+_MASTER = "-vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -qp 0".split()
+_COLOURS = "-colorspace bt709 -color_primaries bt709 -color_trc bt709".split()
+# One thread gives the same bytes on every run.
+_PICTURE = "-c:v libx264 -preset slow -tune animation -aq-mode 3 -level 4.0 -threads 1".split()
+_FFMPEG = ["ffmpeg", "-v", "error"]
 
 
 def destination(path: Path) -> str:
@@ -27,15 +30,27 @@ def destination(path: Path) -> str:
 
 def encode(path: Path) -> bytes:
     board = storyboard.read(path)
+    rate = round(_BYTES * 8 * FRAME_RATE / board.frame_count) - _SOUND_RATE
+    picture = [*_PICTURE, *_COLOURS, "-b:v", str(rate)]
+    sound = ["-f", "f32le", "-ar", str(dsp.RATE), "-ac", "2", "-i", "sound.raw", "-c:a", "aac", "-b:a", str(_SOUND_RATE)]
+    passes = (
+        [*picture, "-pass", "1", "-f", "null", "-"],
+        [*sound, *picture, "-pass", "2", "-movflags", "+faststart", "-fflags", "+bitexact", "film.mp4"],
+    )
     with tempfile.TemporaryDirectory() as folder:
-        sound, result = Path(folder, "sound.raw"), Path(folder, "film.mp4")
-        soundtrack.mix(board).astype("<f4").tofile(sound)
-        command = ["ffmpeg", "-v", "error", "-f", "rawvideo", "-pix_fmt", _CAIRO_PIXELS]
-        command += ["-s", f"{WIDTH}x{HEIGHT}", "-r", str(FRAME_RATE), "-i", "-"]
-        command += ["-f", "f32le", "-ar", str(dsp.RATE), "-ac", "2", "-i", sound, *_ENCODING, result]
-        with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
-            for frame in range(board.frame_count):
-                encoder.stdin.write(board.draw(frame).get_data())
-        if encoder.returncode:
-            raise BakeError(f"{path.name}: ffmpeg failed")
-        return result.read_bytes()
+        soundtrack.mix(board).astype("<f4").tofile(Path(folder, "sound.raw"))
+        _write_master(board, Path(folder, "master.mp4"))
+        for options in passes:
+            if subprocess.run([*_FFMPEG, "-nostdin", "-i", "master.mp4", *options], cwd=folder).returncode:
+                raise BakeError(f"{path.name}: ffmpeg failed")
+        return Path(folder, "film.mp4").read_bytes()
+
+
+def _write_master(board: storyboard.Storyboard, target: Path) -> None:
+    """Draws every frame into a lossless file."""
+    frames = ["-f", "rawvideo", "-pix_fmt", _CAIRO_PIXELS, "-s", f"{WIDTH}x{HEIGHT}", "-r", str(FRAME_RATE), "-i", "-"]
+    with subprocess.Popen([*_FFMPEG, *frames, *_MASTER, *_COLOURS, target], stdin=subprocess.PIPE) as encoder:
+        for frame in range(board.frame_count):
+            encoder.stdin.write(board.draw(frame).get_data())
+    if encoder.returncode:
+        raise BakeError(f"{board.path.name}: ffmpeg failed")
