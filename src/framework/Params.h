@@ -41,6 +41,7 @@ public:
     void set(std::string_view key, Value value);
     void merge(const Params& other);
     const Value* find(std::string_view key) const;
+    const std::vector<Entry>& entries() const { return _entries; }
 
     /// Copies the value of that name into `member` and answers true, or leaves it alone and answers false.
     /// A text serves as a number, a flag or a list (separated by commas) if it reads as one; any other

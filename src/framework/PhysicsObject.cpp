@@ -2,6 +2,9 @@
 
 #include "framework/GameState.h"
 #include "framework/PhysicsWorld.h"
+#include "runtime/Diagnostics.h"
+
+#include <algorithm>
 
 namespace tindravel {
 
@@ -61,6 +64,12 @@ void PhysicsObject::prepareFixture() {
 }
 
 void PhysicsObject::buildFixture() {
+    // A shape without area has no mass, which the engine does not survive.
+    constexpr double LEAST_SIZE = 0.25 / PIXELS_PER_METRE;
+    const Shape& shape = fixtureDefinition.shape;
+    if (shape.isCircle() ? shape.radius < LEAST_SIZE
+                         : shape.isBox && std::min(shape.vertices[2].x, shape.vertices[2].y) < LEAST_SIZE)
+        throw FatalError("its body has no size");
     _body.createFixture(fixtureDefinition);
 }
 

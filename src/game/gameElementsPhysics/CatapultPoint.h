@@ -24,6 +24,8 @@ public:
     CatapultView& graphics() const { return *_graphics; }
 
     void update(double timeDelta) override;
+    /// The hum of aiming must not go on behind the pause menu.
+    void pauseTimer() override { setAimingSound(false); }
     void onContactBegin(Contact& contact) override;
     void onContactEnd(Contact& contact) override;
     /// A switch turns it on, and never off.
