@@ -15,6 +15,8 @@ _CAIRO_PIXELS = "bgr0" if sys.byteorder == "little" else "0rgb"
 
 # Nine videos share 20 MB. Two passes spend each one's part where the picture needs it.
 _BYTES = 2_120_000
+# The ending is too long for an equal part, and takes what is left over.
+_ENDING_BYTES = 2_700_000
 _SOUND_RATE = 80_000
 
 _MASTER = "-vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -qp 0".split()
@@ -30,7 +32,8 @@ def destination(path: Path) -> str:
 
 def encode(path: Path) -> bytes:
     board = storyboard.read(path)
-    rate = round(_BYTES * 8 * FRAME_RATE / board.frame_count) - _SOUND_RATE
+    size = _ENDING_BYTES if path == storyboard.paths()[-1] else _BYTES
+    rate = round(size * 8 * FRAME_RATE / board.frame_count) - _SOUND_RATE
     picture = [*_PICTURE, *_COLOURS, "-b:v", str(rate)]
     sound = ["-f", "f32le", "-ar", str(dsp.RATE), "-ac", "2", "-i", "sound.raw", "-c:a", "aac", "-b:a", str(_SOUND_RATE)]
     passes = (
