@@ -23,6 +23,7 @@ namespace {
 constexpr Color SWITCH_LINK = 0xFF66CC;
 constexpr Color TELEPORTER_LINK = 0x66AAFF;
 constexpr Color PLATFORM_TRAVEL = 0xFF8866;
+constexpr Color ORBIT = 0x99DDFF;
 constexpr Color SOLUTION = 0xFFF0A0;
 /// A longer step than any flight makes in a frame is a teleport.
 constexpr double LONGEST_STEP = 30;
@@ -72,6 +73,14 @@ void drawLinks(Overlay& overlay, const LevelPlan& plan) {
             if (const Piece* target = plan.find(name))
                 overlay.line(piece.centre, target->centre,
                              piece.type == "SwitchOnOff" ? SWITCH_LINK : TELEPORTER_LINK, 0.35, 0.8);
+        // The game's own orbit flickers, and may be dark in the one frame that is drawn here.
+        if (piece.type == "GravitalFocus") {
+            const auto rim = [&piece](int degrees) {
+                return piece.centre + Vec2::polar(piece.size.x / 2, toRadians(degrees));
+            };
+            for (int degrees = 0; degrees < 360; degrees += 10)
+                overlay.line(rim(degrees), rim(degrees + 6), ORBIT, 0.6, 1.2);
+        }
         if (piece.type == "MyMovingPlatform") {
             const auto point = [&piece](const char* x, const char* y) {
                 return Vec2{piece.params.valueOr(x, piece.centre.x), piece.params.valueOr(y, piece.centre.y)};

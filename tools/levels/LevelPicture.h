@@ -15,8 +15,8 @@ struct DrawnPath {
     double width = 1.5;
 };
 
-/// Shows where platforms travel and what switches and teleporters lead to. `withNotes` adds a grid and
-/// the names of the pieces that do something.
+/// Shows orbits, where platforms travel and what switches and teleporters lead to. `withNotes` adds a grid
+/// and the names of the pieces that do something.
 void drawLevel(const LevelPlan& plan, std::span<const DrawnPath> paths, bool withNotes,
                const std::string& file);
 
