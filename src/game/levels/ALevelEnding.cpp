@@ -55,11 +55,13 @@ void duckMusic() {
 } // namespace
 
 void ALevel::onBulbContact(Contact& contact) {
-    if (!flagReady || isOver())
+    if (!flagReady || _ending)
         return;
     PhysicsObject& other = otherContactObject(*_bulb, contact);
+    // A monster or a bolt may hear of this very contact first, and have ended the level with it.
     _touchedNames.push_back(other.name());
-    handleContact(other);
+    if (!isOver())
+        handleContact(other);
 }
 
 void ALevel::handleContact(PhysicsObject& other) {

@@ -74,6 +74,7 @@ TEST_F(MonstersTest, TheSpiderRunsDownABulbInHisWeb) {
     EXPECT_TRUE(stepsAreHeard());
     EXPECT_TRUE(game().runUntil([] { return runningLevel().isLost(); }, 120));
     EXPECT_EQ(spider.statoMonster(), STATO_KILL_HERO);
+    EXPECT_EQ(runningLevel().touchedNames(), (std::vector<std::string>{"zone", spider.name()}));
 }
 
 TEST_F(MonstersTest, ABulbLeavesAWebAtHalfHisSpeedAndEvenAQuickSpiderFindsHome) {
