@@ -35,9 +35,10 @@ void ALevel::onTouchBulb(const TouchEvent& event) {
         return;
     _aimingFinger = touch.id;
 
-    if (_launchEnabled && touch.phase == TouchPhase::Began)
+    // The menus let touches through to a level that waits behind them.
+    if (_launchEnabled && engine().isRunning() && touch.phase == TouchPhase::Began)
         onTouchBegan();
-    else if (_launchEnabled && isResting() && touch.phase == TouchPhase::Moved)
+    else if (isReadyToAim() && touch.phase == TouchPhase::Moved)
         onTouchMoved(touch.position);
     else if (touch.phase == TouchPhase::Ended)
         onTouchEnded(event.isRelease());

@@ -185,6 +185,14 @@ TEST_F(ALevelTest, ADragLaunchesOnlyWhenItsOwnFingerLiftsFarEnoughAway) {
     EXPECT_GT(bulbMotion()->velocity.x, 100);
 }
 
+TEST_F(ALevelTest, TheBulbCannotBeTouchedThroughThePauseMenu) {
+    const ALevel& level = openWith({100, 330});
+    play("back\nwait 60");
+    pullBulb();
+    EXPECT_EQ(timesStarted("soundTocco"), 0);
+    EXPECT_FALSE(level.bulbTouched());
+}
+
 TEST_F(ALevelTest, AReplayLoadsNothingAndStartsInItsFirstFrame) {
     openWith(MIDDLE, piece("coin", "coin1", {350, 300}));
     play("launch 90 3\nuntil end defeat");
