@@ -13,14 +13,12 @@ public:
     double numeroRimbalzi = 6; ///< The hits that lose the level.
     Vec2 velocita;             ///< The launch velocity while the player aims, in metres per second.
     EventSignal<Contact&> onBeginContact;
-    EventSignal<Contact&> onEndContact;
 
     /// The highest launch speed, in metres per second.
     double velocitaMax() const;
 
     void update(double timeDelta) override;
     void onContactBegin(Contact& contact) override { onBeginContact.dispatch(contact); }
-    void onContactEnd(Contact& contact) override { onEndContact.dispatch(contact); }
 
 protected:
     void readParameters(const Params& params) override;

@@ -7,16 +7,12 @@
 namespace tindravel {
 
 class MyPlatform : public SlipperyPlatform<PlatformObject> {
-public:
-    /// Only a platform named "start" can be laid out inactive.
-    bool activeOnStart() const { return _activeOnStart; }
-
 protected:
     void readParameters(const Params& params) override;
     void buildBody() override;
 
 private:
-    bool _activeOnStart = true;
+    bool _activeOnStart = true; ///< Only a platform named "start" can be laid out inactive.
 };
 
 } // namespace tindravel

@@ -13,13 +13,6 @@ RadialGravity::RadialGravity() : _gravitalFoci(runningLevel().objectsByType<Grav
             focus->showGFocusOrbit();
 }
 
-void RadialGravity::removeBodyByName(std::string_view name) {
-    const auto found = std::ranges::find_if(
-        _affectedBodies, [name](const auto& object) { return object && object->name() == name; });
-    if (found != _affectedBodies.end())
-        _affectedBodies.erase(found);
-}
-
 void RadialGravity::applyForces() {
     std::erase_if(_affectedBodies, [](const auto& object) { return !object; });
     _heroInsideRadial = false;

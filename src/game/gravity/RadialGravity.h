@@ -17,8 +17,6 @@ public:
 
     /// An object that is destroyed leaves by itself.
     void addBody(PhysicsObject& object) { _affectedBodies.emplace_back(&object); }
-    /// Takes out the first of that name, if there is one.
-    void removeBodyByName(std::string_view name);
 
     /// Once a frame, before the world's step.
     void applyForces();
