@@ -50,7 +50,7 @@ constexpr Range RANGES[] = {
     {"restitution", 0, 10},
     {"fps", 0, 1000},
     {"coeffAttrito", 0, 1},
-    {"fireRate", 1, LARGEST_NUMBER},
+    {"fireRate", 0, LARGEST_NUMBER},
     {"idleMS", 0, LARGEST_NUMBER},
     {"missileFuseDuration", 0, LARGEST_NUMBER},
     {"missileRadius", 1, FAR},
