@@ -22,7 +22,12 @@
 namespace tindravel {
 namespace {
 
-constexpr double PIPE_X = 925;
+// The upright pipe with the buttons, in design pixels.
+constexpr double WIN_PIPE_X = 925;
+constexpr double DEFEAT_PIPE_X = 910;
+/// Keeps the record badge off the top edge of a low screen.
+constexpr double HIGHEST_BADGE_Y = 70;
+
 constexpr double GAUGE_DELAY_MS = 200;
 constexpr double PULSE_SECONDS = 0.5;
 
@@ -80,8 +85,9 @@ void EndGameScreen::close() {
 
 void EndGameScreen::addButtons(bool won) {
     const double height = designHeight();
-    addHorizontalPipe(*this, PIPE_X, DESIGN_WIDTH, height / 2);
-    addVerticalPipe(*this, PIPE_X, 0, height);
+    const double x = won ? WIN_PIPE_X : DEFEAT_PIPE_X;
+    addHorizontalPipe(*this, x, DESIGN_WIDTH, height / 2);
+    addVerticalPipe(*this, x, 0, height);
 
     const auto replay = [this] {
         _pendingSteam.retire();
@@ -90,12 +96,12 @@ void EndGameScreen::addButtons(bool won) {
     TouchButton& top = won ? addPushButton(*this, "play", [this] { onPressBtnNextLevel(); })
                            : addPushButton(*this, "replay", replay);
     const double topY = height / (won ? 8 : 7) + top.height() / dp(2);
-    centreAt(top, {PIPE_X, topY});
+    centreAt(top, {x, topY});
     if (won)
-        centreAt(addPushButton(*this, "replay", replay), {PIPE_X, height / 2});
+        centreAt(addPushButton(*this, "replay", replay), {x, height / 2});
     else
-        addJoint(*this, {PIPE_X, height / 2});
-    centreAt(addPushButton(*this, "LevelSelect", [this] { onPressBtnQuit(); }), {PIPE_X, height - topY});
+        addJoint(*this, {x, height / 2});
+    centreAt(addPushButton(*this, "LevelSelect", [this] { onPressBtnQuit(); }), {x, height - topY});
 }
 
 void EndGameScreen::buildWinView(int coins, int shields) {
@@ -116,11 +122,12 @@ void EndGameScreen::buildWinView(int coins, int shields) {
 
     auto& board = add<ScoreBoard>(coins, shields);
     // Clear of the sparks that the happy bulb throws.
-    board.setPosition(dp(gaugeCorner + Vec2{36, 30}));
+    board.setPosition(dp(gaugeCorner + Vec2{36, 0}));
     if (ScoreBoard::points(coins, shields) > GameData::XML_GAME.level(GameData::CURRENT_LEVEL).punteggio) {
         board.counted.add(*this, [this, gaugeCorner] {
             TextLabel& badge = addLabel(*this, "RECORD !!!", 40);
-            centreAt(badge, gaugeCorner + Vec2{196, -15});
+            const double y = std::max(gaugeCorner.y - 30 * HandleScale::ASPECT_RATIO, HIGHEST_BADGE_Y);
+            centreAt(badge, {gaugeCorner.x + 196, y});
             pulse(badge, 1.2);
         });
     }

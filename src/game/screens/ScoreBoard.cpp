@@ -10,9 +10,9 @@ namespace {
 constexpr double ICON_X = 30;
 constexpr double TEXT_X = 66;
 constexpr double TOTAL_X = 180;
-constexpr double COINS_Y = 25;
-constexpr double SHIELDS_Y = 110;
-constexpr double TOTAL_Y = 200;
+constexpr double COINS_Y = 80;
+constexpr double SHIELDS_Y = 145;
+constexpr double TOTAL_Y = 230;
 
 TextLabel& addText(DisplaySprite& parent, std::string text, double size, Vec2 leftMiddle) {
     TextLabel& label = addLabel(parent, std::move(text), size);

@@ -12,7 +12,7 @@ class ScoreBoard : public DisplaySprite {
 public:
     static int points(int coins, int shields);
 
-    /// Starts counting. Its origin is the top left of the coin line.
+    /// Starts counting. Its origin is level with the top of the gauge, and left of the icons.
     ScoreBoard(int coins, int shields);
 
     /// The total has arrived.
