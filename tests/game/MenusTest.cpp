@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "audio/SoundManager.h"
+#include "display/AnimationClock.h"
 #include "display/AssetRegistry.h"
 #include "framework/GameEngine.h"
 #include "game/GameData.h"
 #include "game/screens/BackgroundMenu.h"
 #include "game/screens/HandleLevelsChoiceScreen.h"
+#include "game/screens/HandleMapScreen.h"
+#include "game/screens/MapScreenView.h"
 #include "game/screens/MenuFrame.h"
 #include "game/utility/HandleAssets.h"
 #include "support/PlayTest.h"
@@ -199,6 +202,37 @@ TEST_F(MenusTest, TheMapIsReleasedOnLeavingAndReturnsBehindTheIndicator) {
     go({"back", "back"});
     EXPECT_THAT(texts(), IsEmpty());
     EXPECT_EQ(game().buttons().size(), 4u);
+}
+
+// The load that the menu starts by itself may end at any moment after Play. Here one takes a frame, so it is
+// begun late instead: so as to end during the indicator's drop, or to be under way when the drop ends.
+TEST_F(MenusTest, HoweverItsLoadAndPlayRaceTheMapIsBuiltOnceAndShown) {
+    constexpr int DROP_FRAMES = 36, PAUSE_FRAMES = 120;
+    markVideosSeen();
+    MapScreenView& map = *HandleMapScreen::mapScreenView;
+    for (const int loadFrame : {1, 20, DROP_FRAMES - 1, DROP_FRAMES, DROP_FRAMES + 1}) {
+        SCOPED_TRACE(loadFrame);
+        map.handleExit();
+        Owner listener;
+        int builds = 0;
+        map.addEventListener(MapScreenView::MAP_LOADED, listener, [&] { ++builds; });
+        animationClock().tween(listener, loadFrame / 60.0).completed.add(listener, [&] {
+            map.loadGraphics();
+        });
+        const Vec2 button = boundsOf("play").centre();
+        game().touchDown(0, button);
+        game().touchUp(0, button);
+
+        game().runFrames(DROP_FRAMES + PAUSE_FRAMES - 2);
+        EXPECT_THAT(texts(), ElementsAre("LOADING"));
+        game().runFrames(5);
+        ASSERT_EQ(game().screen(), MAP);
+        EXPECT_EQ(builds, 1);
+        play("until sliding false");
+        go({"obloMappa:0"});
+        EXPECT_EQ(game().screen(), LEVEL_CHOICE);
+        go({"back", "back"});
+    }
 }
 
 TEST_F(MenusTest, DuringASlideForwardButtonsOnlyClickButBackActs) {
