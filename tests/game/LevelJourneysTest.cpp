@@ -35,7 +35,12 @@ protected:
                     number);
     }
     void openShaft(int number, const std::string& pieces = {}) { openWith(START, pieces, EXIT, number); }
-    static std::string coin() { return piece("coin", "coin1", {350, 255}); }
+    static std::string coins(int count) {
+        std::string pieces;
+        for (int coin = 1; coin <= count; ++coin)
+            pieces += piece("coin", "coin" + std::to_string(coin), {350, 280.0 - 25 * coin});
+        return pieces;
+    }
     static std::string capsule() { return piece("pickup", "capsule", {335, 240}); }
 
     /// Until another level than the present one has started, with its HUD in place.
@@ -68,6 +73,10 @@ protected:
         };
         return heard(MENU_MUSIC, "menu") + heard(HandleSoundtracks::currentKey(), "chapter");
     }
+    static SavedGame savedOnDisk() {
+        const std::string path = runtime().device.storageFolder() + "/Tindravel/gameState.xml";
+        return SavedGame::fromXml(readFile(path).value()).value();
+    }
     /// What a new start of the program finds.
     SavedGame& reloaded() {
         closeGame();
@@ -77,33 +86,38 @@ protected:
 };
 
 TEST_F(LevelJourneysTest, AFirstLaunchLeadsThroughAWonLevelOneToLevelTwo) {
-    writeShaft(1, coin());
+    writeShaft(1, coins(3));
     writeShaft(2);
-    play("press play");
+    play("press play\nuntil video 0");
     skipVideo();
-    play("until sliding false\npress obloMappa:0\nwait 140\npress cartaOk:1");
+    play("until sliding false\npress obloMappa:0\nwait 140\npress cartaOk:1\nuntil video 1");
     skipVideo();
     play("until screen hudGame\nuntil sliding false\nwait 60");
     EXPECT_THAT(texts(), Contains("1-1"));
 
     play(WIN);
+    play("wait 10");
     EXPECT_THAT(texts(), Not(Contains(RECORD))) << "before the total has arrived";
-    EXPECT_THAT(soundsOf("wait 150"), ElementsAre("soundLancetta", "soundSteam", "soundLampBulbometro"));
-    EXPECT_THAT(texts(), IsSupersetOf({"1-1", "1 x 6000 = 6000", "6 x 1000 = 6000", "12000", RECORD}));
+    const char *steam = "soundSteam", *lamp = "soundLampBulbometro";
+    EXPECT_THAT(soundsOf("wait 150"), ElementsAre("soundLancetta", steam, lamp, steam, lamp, steam, lamp));
+    EXPECT_THAT(texts(), IsSupersetOf({"1-1", "3 x 6000 = 18000", "6 x 1000 = 6000", "24000", RECORD}));
 
     awaitNewLevel("press play");
     EXPECT_THAT(texts(), Contains("2-1"));
     EXPECT_EQ(music(), "chapter");
-    EXPECT_EQ(reloaded().level(1), (SavedLevel{.available = true, .collectable = 1, .punteggio = 12000}));
+    EXPECT_EQ(reloaded().level(1), (SavedLevel{.available = true, .collectable = 3, .punteggio = 24000}));
     EXPECT_TRUE(GameData::XML_GAME.level(2).available);
 }
 
 TEST_F(LevelJourneysTest, ADefeatOffersARetryAndAnEqualScoreIsNoRecord) {
     openShaft(2);
     play(LOSE);
+    play("background\nforeground");
+    EXPECT_FALSE(engine().isRunning());
     EXPECT_THAT(buttons(), ElementsAre("replay", "LevelSelect"));
     EXPECT_THAT(texts(), ElementsAre("2-1", "TRY AGAIN !!!"));
     EXPECT_FALSE(GameData::XML_GAME.level(3).available);
+    EXPECT_FALSE(savedOnDisk().level(3).available);
 
     for (const bool isRecord : {true, false}) {
         awaitNewLevel("press replay");
@@ -116,7 +130,7 @@ TEST_F(LevelJourneysTest, ADefeatOffersARetryAndAnEqualScoreIsNoRecord) {
 
 TEST_F(LevelJourneysTest, APausedFlightStandsThroughOptionsAndLostFocusAndThenGoesOn) {
     openShaft(2);
-    play("launch -90 4\nwait 3\npress Menu_ingame");
+    play("press audio_ingameOn\nlaunch -90 4\nwait 3\npress Menu_ingame");
     const Vec2 place = bulbMotion()->place;
     EXPECT_THAT(soundsOf("back"), IsEmpty()) << "during the slide";
     go("background\nwait 5\nforeground");
@@ -130,6 +144,17 @@ TEST_F(LevelJourneysTest, APausedFlightStandsThroughOptionsAndLostFocusAndThenGo
     EXPECT_FALSE(HandleScreensMenu::backMenu().visible);
     EXPECT_EQ(music(), "quiet chapter");
     EXPECT_THAT(buttons(), ElementsAre("play", "replay", "LevelSelect"));
+
+    awaitNewLevel("press replay");
+    EXPECT_TRUE(engine().soundManager().muteAll());
+    EXPECT_THAT(buttons(), Contains("audio_ingameOff"));
+}
+
+TEST_F(LevelJourneysTest, RestartOnTheDepartingHudLeavesThePauseAlone) {
+    openShaft(2);
+    EXPECT_THAT(soundsOf("back\nwait 15\npress replay_ingame\nwait 60"), Contains("soundMenu").Times(1));
+    EXPECT_EQ(game().screen(), "menuGame");
+    EXPECT_FALSE(engine().isRunning());
 }
 
 TEST_F(LevelJourneysTest, ALevelAbandonedFromThePauseMenuKeepsNothingAndCanBePlayedAgain) {
@@ -158,38 +183,60 @@ TEST_F(LevelJourneysTest, ALevelAbandonedFromThePauseMenuKeepsNothingAndCanBePla
 TEST_F(LevelJourneysTest, TheBackKeyBetweenAWinAndItsScreenStillRecordsIt) {
     openShaft(2, capsule());
     play("launch -90 4\nuntil statoGioco 4");
-    EXPECT_THAT(soundsOf("back\nwait 200"), Not(Contains("vittoria")));
+    play("back");
+    EXPECT_EQ(savedOnDisk().level(2).punteggio, 6000) << "at once";
+    EXPECT_THAT(soundsOf("wait 200"), Not(Contains("vittoria")));
     EXPECT_EQ(game().screen(), LEVEL_CHOICE);
     EXPECT_EQ(music(), "menu");
     EXPECT_THAT(buttons(), IsSupersetOf({"cartaOk:3", "1:1"}));
-    EXPECT_EQ(reloaded().level(2).punteggio, 6000);
-    EXPECT_TRUE(GameData::XML_GAME.powerUps[1].available);
+    EXPECT_THAT(buttons(), Not(Contains("replay")));
+    awaitNewLevel("press cartaOk:2");
+    EXPECT_TRUE(reloaded().powerUps[1].available);
+}
+
+TEST_F(LevelJourneysTest, TheBackKeyAtAChaptersLastExitStillWinsItsPrizeAndTheNextChapter) {
+    writeLayout(surroundings() + piece("bulb", "bulb", START) +
+                    piece("exit", "endLevelSensor", EXIT,
+                          {{"obloSpecialPU", "true"}, {"typePU", "TrajectoryProjector"}}),
+                14);
+    play("open 14\nlaunch -90 3\nuntil statoGioco 4\nback");
+    EXPECT_TRUE(savedOnDisk().level(15).available);
+    EXPECT_TRUE(savedOnDisk().powerUps[0].available);
 }
 
 TEST_F(LevelJourneysTest, AnEndScreenThatIsLeftAtOnceFallsSilent) {
     writeShaft(7);
     for (const char* way : {"back", "press LevelSelect", "press replay", "press play"}) {
-        openShaft(6, coin());
+        openShaft(6, coins(1));
         play(WIN);
         EXPECT_THAT(soundsOf(std::string(way) + "\nwait 200"), Not(Contains("soundSteam"))) << way;
     }
 }
 
 TEST_F(LevelJourneysTest, AChaptersLastLevelLeadsThroughAVideoToTheNextChapter) {
-    writeShaft(15);
-    openShaft(14);
-    play(WIN);
-    play("press play\nwait 5\nback\nbackground\nforeground");
-    EXPECT_EQ(game().video(), 2);
-    skipVideo();
-    play("until level 15\nuntil ready true\nwait 90");
-    EXPECT_THAT(texts(), Contains("1-2"));
-    EXPECT_EQ(music(), "chapter");
-    EXPECT_TRUE(reloaded().videos[2].played);
+    // Chapter 2 keeps the music of chapter 1; chapter 5 has its own.
+    for (const auto& [chapter, first] : {std::pair{2, 15}, {5, 57}}) {
+        writeShaft(first);
+        openShaft(first - 1);
+        play(WIN);
+        play("press play\nwait 5\nback\nbackground\nforeground");
+        EXPECT_EQ(game().video(), chapter);
+        skipVideo();
+        play("until level " + std::to_string(first) + "\nuntil ready true\nwait 90");
+        EXPECT_EQ(GameData::CURRENT_CHAPTER, chapter);
+        EXPECT_THAT(texts(), Contains("1-" + std::to_string(chapter)));
+        EXPECT_EQ(music(), "chapter");
+        EXPECT_TRUE(reloaded().videos[chapter].played);
+    }
 }
 
-TEST_F(LevelJourneysTest, TheHudsRestartRefillsTheHeartsAndItsMuteOutlastsIt) {
-    openWith({335, 200}, piece("iron", "iron", {335, 300}));
+TEST_F(LevelJourneysTest, HeartsFollowHitsAndRefillsAndARestartKeepsOnlyTheMute) {
+    ALevel& level = openWith({335, 200}, piece("iron", "iron", {335, 300}));
+    level.takeShieldHit();
+    level.takeShieldHit();
+    EXPECT_THAT(texts(), Contains("3"));
+    level.refillShields(4);
+    EXPECT_THAT(texts(), Contains("5"));
     play("press audio_ingameOn\nlaunch 90 2\nuntil hits 1");
     EXPECT_THAT(texts(), Contains("4"));
     awaitNewLevel("press replay_ingame");

@@ -24,7 +24,8 @@ void HudMenuScreen::initialize() {
     TouchButton& menu = addPushButton(*this, "Menu_ingame", [this] { onBackMenu(); });
     menu.setPosition({dp(DESIGN_WIDTH - MARGIN) - menu.width(), dp(MARGIN)});
     TouchButton& restart = addPushButton(*this, "replay_ingame", [] {
-        if (!runningLevel().bulbInsideRagnatela)
+        // The button can still be hit while the HUD slides out for the pause menu.
+        if (!Constants::PAUSED && !runningLevel().bulbInsideRagnatela)
             restartLevel();
     });
     restart.setPosition({menu.x - dp(MARGIN) - restart.width(), menu.y});
