@@ -26,6 +26,12 @@ SdlSurface decodePng(std::string_view bytes) {
 }
 
 SdlSurface decodeJpeg(std::string_view bytes) {
+    // SDL_image would fill the rest of a file that is cut short with grey, and report nothing.
+    constexpr std::string_view START_OF_SCAN = "\xFF\xDA", END_OF_IMAGE = "\xFF\xD9";
+    if (bytes.find(END_OF_IMAGE, bytes.rfind(START_OF_SCAN)) == bytes.npos) {
+        SDL_SetError("it is cut short");
+        return nullptr;
+    }
     // SDL_image would set its decoder up on first use, which is not safe on several threads at once.
     [[maybe_unused]] static const int prepared = IMG_Init(IMG_INIT_JPG);
     const SdlSurface pixels(

@@ -105,12 +105,15 @@ TEST_F(WindowTest, FiltersOneImageOfASheetAndRestoresAllAfterALostContext) {
     }
 }
 
-TEST_F(WindowTest, APictureWithASoundHeaderAndNoPixelsIsFatalByName) {
-    const std::string broken = game.device.data / "broken.png";
-    ASSERT_FALSE(writeFileAtomically(broken, readFile(sheetFile)->substr(0, 45)));
-    const Owned<TexturePage> page = pictures.loadFile(broken);
-    EXPECT_THAT([&] { runUntil([&] { return page->isReady(); }); },
-                testing::ThrowsMessage<FatalError>(HasSubstr("broken.png")));
+TEST_F(WindowTest, APictureThatIsCutShortIsFatalByName) {
+    for (const std::string name : {"mainImage.png", "BgMenu.jpg"}) {
+        const std::string whole = readFile(sourceFolder() + "/assets/graphics/ld/ui/menu/" + name).value();
+        const std::string broken = game.device.data / name;
+        ASSERT_FALSE(writeFileAtomically(broken, whole.substr(0, whole.size() / 2)));
+        const Owned<TexturePage> page = pictures.loadFile(broken);
+        EXPECT_THAT([&] { runUntil([&] { return page->isReady(); }); },
+                    testing::ThrowsMessage<FatalError>(HasSubstr(name)));
+    }
 }
 
 struct LiveVideoTest : WindowTest {
