@@ -53,7 +53,7 @@ ALevel::ALevel(Layout layout)
     GameData::COLLECTABLE.clear();
     if (sounds().hasSound(MENU_MUSIC))
         sounds().fadeSoundTo(MENU_MUSIC, 0, 1);
-    HandleSoundtracks::tweenSoundTrack(GameData::CURRENT_CHAPTER, false);
+    HandleSoundtracks::tweenSoundTrack(false);
 }
 
 ALevel::~ALevel() = default;

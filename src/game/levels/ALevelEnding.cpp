@@ -49,7 +49,7 @@ constexpr ImpactSound IMPACT_SOUNDS[] = {
 };
 
 void duckMusic() {
-    HandleSoundtracks::tweenSoundTrack(GameData::CURRENT_CHAPTER, true, 0.3, 0.7);
+    HandleSoundtracks::tweenSoundTrack(true, 0.3, 0.7);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void restartLevel() {
 void handOverToMenuMusic() {
     engine().soundManager().startSound(MENU_MUSIC);
     engine().soundManager().fadeSoundTo(MENU_MUSIC, 1, 0.7);
-    HandleSoundtracks::tweenSoundTrack(GameData::CURRENT_CHAPTER, true, 0, 0.5);
+    HandleSoundtracks::tweenSoundTrack(true, 0, 0.5);
 }
 
 void leaveForLevelChoice() {

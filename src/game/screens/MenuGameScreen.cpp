@@ -61,8 +61,8 @@ void MenuGameScreen::onContinue() {
 
     engine().soundManager().startSound(MENU_MUSIC);
     engine().soundManager().fadeSoundTo(MENU_MUSIC, 0, 0.5);
-    HandleSoundtracks::playSoundtrack(GameData::CURRENT_CHAPTER);
-    HandleSoundtracks::tweenSoundTrack(GameData::CURRENT_CHAPTER, false, 0, 0.7);
+    HandleSoundtracks::playSoundtrack();
+    HandleSoundtracks::tweenSoundTrack(false, 0, 0.7);
     level.hud().alphaTubi(0);
 }
 

@@ -27,18 +27,14 @@ void HandleSoundtracks::addSoundtrack(int chapt) {
     sound.startSound(currentKey());
 }
 
-void HandleSoundtracks::tweenSoundTrack(int, bool fadeOut, double volumeFinFadeOut, double tweenDuration) {
+void HandleSoundtracks::tweenSoundTrack(bool fadeOut, double volumeFinFadeOut, double tweenDuration) {
     SoundManager& sound = engine().soundManager();
     if (!fadeOut)
         sound.continueSound(currentKey());
     sound.fadeSoundTo(currentKey(), fadeOut ? volumeFinFadeOut : 1, tweenDuration);
 }
 
-void HandleSoundtracks::pauseSoundtrack(int) {
-    engine().soundManager().holdSound(currentKey());
-}
-
-void HandleSoundtracks::playSoundtrack(int) {
+void HandleSoundtracks::playSoundtrack() {
     engine().soundManager().startSound(currentKey());
 }
 

@@ -1,5 +1,5 @@
 // The chapters' music. Five tracks serve the seven chapters, and at most one is registered at a time:
-// the current one, on which all but addSoundtrack act, whatever chapter they are given.
+// the current one, on which all but addSoundtrack act.
 #pragma once
 
 #include <string>
@@ -13,17 +13,13 @@ public:
     /// Makes the chapter's track the current one and lets it play.
     static void addSoundtrack(int chapt);
     /// Fades out to the given volume, or resumes the track and fades it in to 1.
-    static void tweenSoundTrack(int chapt, bool fadeOut, double volumeFinFadeOut = 0,
-                                double tweenDuration = 1);
-    static void pauseSoundtrack(int chapt);
-    static void playSoundtrack(int chapt);
+    static void tweenSoundTrack(bool fadeOut, double volumeFinFadeOut = 0, double tweenDuration = 1);
+    static void playSoundtrack();
 
-    /// 1 to 5; 0 before the first level.
-    static int index() { return _index; }
     static std::string currentKey() { return "soundtrack" + std::to_string(_index); }
 
 private:
-    static inline int _index = 0;
+    static inline int _index = 0; ///< 1 to 5; 0 before the first level.
 };
 
 } // namespace tindravel
