@@ -64,6 +64,7 @@ double residentMiB() {
 }
 
 void planBoss() {
+    waitFrames(60); // The map loads behind the main menu.
     then([] { beginOpeningLevel(98); });
     waitFrames(300);
     then([] { fmt::print("{}\n", usage().ru_maxrss / 1024); });

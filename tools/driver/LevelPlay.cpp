@@ -11,7 +11,9 @@
 #include "game/powerUp/PortalGun.h"
 #include "game/powerUp/TrajectoryProjector.h"
 #include "game/screens/BackgroundMenu.h"
+#include "game/screens/HandleMapScreen.h"
 #include "game/screens/HandleScreensMenu.h"
+#include "game/screens/MapScreenView.h"
 #include "game/utility/HandleScale.h"
 #include "game/utility/HandleXML_Game.h"
 #include "runtime/Runtime.h"
@@ -111,6 +113,7 @@ void beginOpeningLevel(int number) {
     GameData::CURRENT_LEVEL = number;
     GameData::INDEX_CURRENT_POWERUP = -1;
     Constants::CACHE = false;
+    HandleMapScreen::mapScreenView->handleExit();
     HandleScreensMenu::backMenu().visible = false;
     engine().setRunning(true);
     engine().levelSequence.openLevel(number);
