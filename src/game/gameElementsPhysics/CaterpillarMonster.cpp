@@ -5,6 +5,7 @@
 #include "game/gameElementsPhysics/MyMissile.h"
 #include "game/gravity/RadialGravity.h"
 #include "game/levels/ALevel.h"
+#include "game/levels/BulletTime.h"
 #include "game/utility/AssetsInit.h"
 #include "runtime/Runtime.h"
 
@@ -87,7 +88,8 @@ void CaterpillarMonster::throwBomb() {
         return;
     engine().soundManager().startSound("soundCaterpillar");
 
-    const Vec2 corner = Vec2{flipCaterpillar ? -_localView->width() : _localView->width(), -_localView->height()} / 2;
+    const Vec2 corner =
+        Vec2{flipCaterpillar ? -_localView->width() : _localView->width(), -_localView->height()} / 2;
     const double angle = drawFrom(missileMaxAngle, missileMinAngle - missileMaxAngle);
     const double speed = drawFrom(missileMaxSpeed, missileMaxSpeed - missileMinSpeed) * scaleFactor;
     const Params bomb{{"x", x() + corner.x},  {"y", y() + corner.y},  {"radius", missileRadius},

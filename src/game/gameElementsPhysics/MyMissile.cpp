@@ -5,9 +5,9 @@
 #include "game/gameElementsGraphics/BulbGraphics.h"
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/levels/ALevel.h"
+#include "game/levels/BulletTime.h"
 #include "game/utility/AssetsInit.h"
 #include "game/utility/HandleScale.h"
-#include "runtime/Runtime.h"
 
 namespace tindravel {
 
@@ -21,10 +21,6 @@ constexpr double SMOKE_RISE_PIXELS = 10;
 constexpr double EXPLOSION_FPS = 36;
 
 } // namespace
-
-int wholeFramesIn(double milliseconds) {
-    return static_cast<int>(milliseconds * runtime().frameRate / 1000);
-}
 
 MyMissile::MyMissile(const Texture& picture) {
     makeView<DisplayImage>(picture).alignPivot();

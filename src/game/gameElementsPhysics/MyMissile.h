@@ -26,7 +26,4 @@ private:
     int _fuseFramesLeft = 0;
 };
 
-/// At the game's real frame rate.
-int wholeFramesIn(double milliseconds);
-
 } // namespace tindravel

@@ -6,6 +6,7 @@
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/gameElementsPhysics/MonsterZone.h"
 #include "game/levels/ALevel.h"
+#include "game/levels/BulletTime.h"
 
 #include <algorithm>
 
@@ -33,8 +34,7 @@ PhysicsBody& bulbBody() {
 
 } // namespace
 
-SpiderMonster::SpiderMonster(Vec2 place, MonsterZone& web)
-    : AMonster(place), _monsterZone(web), _timerInside(TRAP_MS, 1) {}
+SpiderMonster::SpiderMonster(Vec2 place, MonsterZone& web) : AMonster(place), _monsterZone(web) {}
 
 void SpiderMonster::readParameters(const Params& params) {
     AMonster::readParameters(params);
@@ -44,10 +44,6 @@ void SpiderMonster::readParameters(const Params& params) {
 
 void SpiderMonster::initialize() {
     _localView = &makeView<SpiderView>();
-    _timerInside.addEventListener(IntervalTimer::TIMER_COMPLETE, *this, [] {
-        if (runningLevel().statoGioco() == STATO_VOLO && !runningLevel().godMode)
-            runningLevel().setStatoGioco(STATO_GAMEOVER);
-    });
 }
 
 void SpiderMonster::onAdded() {
@@ -81,7 +77,7 @@ void SpiderMonster::holdHero() {
     runningLevel().bulbInsideRagnatela = true;
     if (statoMonster() != STATO_PARALIZE)
         startSteps();
-    _timerInside.start();
+    _trapFramesLeft = wholeFramesIn(TRAP_MS);
     _velIngressoHero = bulbBody().linearVelocity();
     _accContoller.acceleration = {0, -ownerWorld().worldGravity.y};
     _accContoller.addBody(bulbBody());
@@ -90,11 +86,12 @@ void SpiderMonster::holdHero() {
 void SpiderMonster::releaseHero() {
     _heroInsideZone = false;
     runningLevel().bulbInsideRagnatela = false;
-    _timerInside.reset();
     _accContoller.removeBody(bulbBody());
 }
 
 void SpiderMonster::act() {
+    if (_heroInsideZone)
+        closeTrap();
     if (runningLevel().isOver()) {
         haltSteps();
         body().setLinearVelocity({});
@@ -111,6 +108,13 @@ void SpiderMonster::act() {
 void SpiderMonster::slowHero() {
     const double speed = bulbBody().linearVelocity().length() * coeffAttrito;
     bulbBody().setLinearVelocity(Vec2::polar(speed, _velIngressoHero.angle()));
+}
+
+// Counted in updates, so that the time behind the pause menu is not held against the player.
+void SpiderMonster::closeTrap() {
+    ALevel& level = runningLevel();
+    if (--_trapFramesLeft == 0 && level.statoGioco() == STATO_VOLO && !level.godMode)
+        level.setStatoGioco(STATO_GAMEOVER);
 }
 
 void SpiderMonster::moveHandler() {

@@ -1,11 +1,10 @@
 // The spider and the hold of his web. A bulb in the web is weightless, slows down along the line on which
-// he came in, and is chased. He is lost when the spider reaches him, or after four seconds.
+// he came in, and is chased. He is lost when the spider reaches him, or after four seconds of play.
 #pragma once
 
 #include "game/gameElementsGraphics/MonsterView.h"
 #include "game/gameElementsPhysics/AMonster.h"
 #include "physics/AccelerationField.h"
-#include "runtime/IntervalTimer.h"
 
 namespace tindravel {
 
@@ -35,6 +34,7 @@ private:
     void holdHero();
     void releaseHero();
     void slowHero();
+    void closeTrap();
     void moveHandler();
     void move(Vec2 target, double speed);
     bool isAtHome() const;
@@ -45,7 +45,7 @@ private:
     bool _heroInsideZone = false;
     Vec2 _velIngressoHero; ///< The bulb's velocity as he came in.
     AccelerationField _accContoller;
-    IntervalTimer _timerInside;
+    int _trapFramesLeft = 0;
 };
 
 } // namespace tindravel

@@ -3,6 +3,7 @@
 #include "framework/PhysicsWorld.h"
 #include "game/Constants.h"
 #include "game/levels/ALevel.h"
+#include "runtime/Runtime.h"
 
 namespace tindravel {
 
@@ -50,6 +51,10 @@ int BulletTime::getPercAdvancement() const {
 
 double framesOf(double milliseconds) {
     return std::round(milliseconds * 60 / 1000);
+}
+
+int wholeFramesIn(double milliseconds) {
+    return static_cast<int>(milliseconds * runtime().frameRate / 1000);
 }
 
 } // namespace tindravel

@@ -41,4 +41,7 @@ private:
 /// Whole frames at 60 a second, whatever the real frame rate.
 double framesOf(double milliseconds);
 
+/// At the game's real frame rate.
+int wholeFramesIn(double milliseconds);
+
 } // namespace tindravel

@@ -67,6 +67,17 @@ TEST_F(MonstersTest, AWebSlowsTheBulbAlongHisLineAndTrapsHimAfterFourSeconds) {
     EXPECT_FALSE(stepsAreHeard());
 }
 
+TEST_F(MonstersTest, TheWebsTrapWaitsWhileTheGameIsPausedOrInTheBackground) {
+    open("spider", STILL_SPIDER_ASIDE);
+    play("launch -10 3");
+    ASSERT_TRUE(entersWeb());
+    const int entry = runningLevel().playFrame();
+    pauseAndGoOn();
+    play("background\nwait 600\nforeground");
+    ASSERT_TRUE(game().runUntil([] { return runningLevel().isLost(); }));
+    EXPECT_EQ(runningLevel().playFrame() - entry, 240);
+}
+
 TEST_F(MonstersTest, TheSpiderRunsDownABulbInHisWeb) {
     const AMonster& spider = open("spider", {{"coordY_Monster", "-60"}});
     play("launch -10 3");
