@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "framework/GameEngine.h"
+#include "framework/PhysicsWorld.h"
 #include "game/gameElementsGraphics/BulbGraphics.h"
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/gameElementsPhysics/MyTeleporterOut.h"
@@ -100,6 +101,13 @@ void MyTeleporter::directTeleport(PhysicsObject& object, Vec2 place) {
     runningLevel().inTeleportPhase = true;
     runningLevel().getHeroGraphic().visible = false;
     stopAndMove(object, place);
+    // Left to fall, he would lose shields, or the level, where nobody can see him.
+    runningLevel().getPhysicsWorld().stepped.add(*this, [this] {
+        if (runningLevel().isOver())
+            return;
+        doTeleport();
+        passenger->body().setLinearVelocity({});
+    });
 }
 
 void MyTeleporter::safePointTeleport(PhysicsObject& object, Vec2 place) {
@@ -135,6 +143,7 @@ void MyTeleporter::scheduleRestore(double milliseconds) {
 }
 
 void MyTeleporter::restore() {
+    runningLevel().getPhysicsWorld().stepped.remove(*this);
     doTeleport();
     PhysicsBody& bulb = runningLevel().getHero().body();
     bulb.setActive(true);

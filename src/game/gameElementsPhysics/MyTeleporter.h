@@ -20,8 +20,8 @@ public:
     // Places are pixels. The first two stop the object, and half a second later put whoever is the passenger
     // by then on the target again and give the bulb the kept velocity.
 
-    /// Hides the bulb meanwhile, and begins the level's teleport phase. The caller starts the hold that ends
-    /// it.
+    /// Keeps the bulb hidden and in place meanwhile, and begins the level's teleport phase. The caller starts
+    /// the hold that ends it.
     void directTeleport(PhysicsObject& object, Vec2 place);
     /// Leaves the bulb in sight, and ends the level's teleport phase.
     void safePointTeleport(PhysicsObject& object, Vec2 place);

@@ -28,6 +28,7 @@ constexpr Effect GLOBAL_EFFECTS[] = {
     {"soundFinePowerup", "finePowerup"},
     {"soundPallaDiFuoco", "pallaLaser"},
     {"soundPortal", "portal"},
+    {"teleporterIn", "teleporter"}, // The portal gun and the boss need it where no teleporter stands.
     {"soundLancio", "lancio"},
     {"soundTocco", "tocco"},
     {"soundSconfitta", "sconfitta"},
@@ -51,7 +52,6 @@ constexpr EffectOfType EFFECTS_BY_TYPE[] = {
     {"Molla", {"mollaOut", "mollaOut"}},
     {"Molla", {"mollaRotate", "mollaRotate"}},
     {"Molla", {"mollaOn", "mollaOn"}},
-    {"MyTeleporter", {"teleporterIn", "teleporter"}},
     {"SwitchOnOff", {"soundSwitch", "switch"}},
     {"SensorPowerUp", POWER_UP_JINGLE},
     {"spider", MONSTER_EXPLOSION},

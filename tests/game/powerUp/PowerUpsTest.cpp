@@ -218,6 +218,22 @@ TEST_F(PowerUpsTest, APauseInMidJumpDoesNotCarryTheBulbPastACatapultPoint) {
     EXPECT_TRUE(level.isReadyToAim());
 }
 
+TEST_F(PowerUpsTest, ThePortalsExitIsHeardInALevelWithoutTeleporters) {
+    ALevel& level = openArmed(PORTAL_GUN);
+    play("launch 0 3\nlaunch 0 5");
+    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase; }));
+    ASSERT_TRUE(game().runUntil([&] { return level.getHeroGraphic().visible; }));
+    EXPECT_EQ(std::ranges::count(game().takeStartedSounds(), "teleporterIn"), 1);
+}
+
+TEST_F(PowerUpsTest, TheUnseenBulbDoesNotFallOnWhatLiesBeneathThePortal) {
+    ALevel& level = openArmed(PORTAL_GUN, piece("iron", "shelf", START + Vec2{225, 40}));
+    play("launch 0 3\nlaunch -90 5");
+    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase; }));
+    ASSERT_TRUE(game().runUntil([&] { return level.getHeroGraphic().visible; }));
+    EXPECT_EQ(level.touchedNames(), std::vector<std::string>{"gateIn"});
+}
+
 TEST_F(PowerUpsTest, PortalNeedsRoomAndAClearLine) {
     const std::string wind = piece("wind", "wind", {375, 200});
     const std::string coinInLine = piece("coin", "coin", {235, 215});
