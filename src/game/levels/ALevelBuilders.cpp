@@ -31,7 +31,7 @@ void ALevel::failPiece(std::string_view name) const {
 
 void ALevel::createBackground() {
     addObject(make<BackgroundSingleImage>("back", {}, HandleAssets::assets().textureByName(backgroundName()),
-                                          myBounds()));
+                                          _framing.reach()));
 }
 
 void ALevel::createWalls() {

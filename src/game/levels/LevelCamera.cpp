@@ -51,6 +51,11 @@ void LevelCamera::initCamera() {
     _camera.setZoomTarget(_zoomIn);
 }
 
+Rect LevelCamera::reach() const {
+    const double excess = std::max(0.0, HandleScale::SCREEN_HEIGHT / _zoomOut - _bounds.height);
+    return {_bounds.x, _bounds.y - excess / 2, _bounds.width, _bounds.height + excess};
+}
+
 void LevelCamera::setZoomOut(double zoom) {
     Constants::ZOOM_OUT = _zoomOut = zoom;
 }

@@ -21,6 +21,8 @@ public:
 
     /// The design stage with a margin of a tenth on every side.
     const Rect& bounds() const { return _bounds; }
+    /// All that can come into view: the bounds, and more where the widest zoom shows more than their height.
+    Rect reach() const;
     double zoomIn() const { return _zoomIn; }
     /// The design stage fills the screen's width.
     double zoomOut() const { return _zoomOut; }

@@ -17,14 +17,14 @@ constexpr double WIDER_ZOOM = 0.9;
 
 } // namespace
 
-void Level_14_Chap_2::initialize() {
-    ChapterLevel::initialize();
-    _framing.setZoomOut(WIDER_ZOOM * _framing.zoomOut());
-}
-
 void Level_14_Chap_2::createAssets() {
     ChapterLevel::createAssets();
     HandleAssets::assets().queueFile(chapterFolder(2) + "/level14/" + SHEET + ".png");
+}
+
+void Level_14_Chap_2::createResources() {
+    _framing.setZoomOut(WIDER_ZOOM * _framing.zoomOut());
+    ChapterLevel::createResources();
 }
 
 void Level_14_Chap_2::prepareGameLevel() {

@@ -11,11 +11,11 @@ class Level_14_Chap_2 : public ChapterLevel {
 public:
     using ChapterLevel::ChapterLevel;
 
-    void initialize() override;
     void destroy() override;
 
 protected:
     void createAssets() override;
+    void createResources() override;
     void prepareGameLevel() override;
     void updateLevel(double timeDelta) override;
 
