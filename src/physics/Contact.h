@@ -11,8 +11,6 @@ class Contact {
 public:
     Contact(b2Contact& contact, PhysicsBody& a, PhysicsBody& b) : _contact(contact), _a(a), _b(b) {}
 
-    PhysicsBody& bodyA() const { return _a; }
-    PhysicsBody& bodyB() const { return _b; }
     PhysicsBody& otherThan(const PhysicsBody& body) const { return &body == &_a ? _b : _a; }
 
     /// Lets the two pass through each other in this step. Has an effect before the solver only.

@@ -1,6 +1,5 @@
 #include "runtime/EventSignal.h"
 
-#include <algorithm>
 #include <vector>
 
 #include <sigc++/sigc++.h>
@@ -60,11 +59,6 @@ void SignalCore::removeAll() {
     if (const auto listeners = std::exchange(_listeners, nullptr))
         for (auto& link : listeners->links)
             link.connection.disconnect();
-}
-
-bool SignalCore::hasListeners() const {
-    return _listeners && std::ranges::any_of(_listeners->links,
-                                             [](const auto& link) { return link.connection.connected(); });
 }
 
 } // namespace tindravel

@@ -22,7 +22,6 @@ public:
     /// Removes every listener that `owner` has on this signal.
     void remove(const Owner& owner);
     void removeAll();
-    bool hasListeners() const;
 
 protected:
     using Callback = std::function<void(void* arguments)>;

@@ -14,11 +14,6 @@ void EventSource::removeEventListener(std::string_view type, const Owner& owner)
     signalOf(type).remove(owner);
 }
 
-bool EventSource::hasEventListener(std::string_view type) const {
-    const auto* signal = findSignal(type);
-    return signal && signal->hasListeners();
-}
-
 void EventSource::dispatchEvent(std::string_view type) {
     if (const auto* signal = findSignal(type); signal && !isRetired())
         signal->dispatch();

@@ -16,7 +16,6 @@ public:
     void addEventListenerOnce(std::string_view type, Owner& owner, std::function<void()> listener);
     /// Removes every listener that `owner` has for this event.
     void removeEventListener(std::string_view type, const Owner& owner);
-    bool hasEventListener(std::string_view type) const;
     /// A retired source sends nothing.
     void dispatchEvent(std::string_view type);
 

@@ -14,7 +14,6 @@ class NavigatorScreen : public DisplaySprite {
 public:
     /// The switcher it is registered with.
     ScreenSwitcher& owner() const { return *_owner; }
-    bool isInitialized() const { return _initialized; }
 
     /// Answers the device's back key while this is the shown screen, even when hidden or untouchable.
     std::function<void()> backKeyHandler;

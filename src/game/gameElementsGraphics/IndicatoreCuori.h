@@ -16,7 +16,6 @@ public:
     void reset() { show(FULL); }
     /// A hit takes one heart; otherwise `nRicarica` come back.
     void update(bool urto, int nRicarica = 0) { show(_salute + (urto ? -1 : nRicarica)); }
-    int salute() const { return _salute; }
 
 private:
     void show(int hearts);

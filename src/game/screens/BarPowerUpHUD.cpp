@@ -131,6 +131,7 @@ bool BarPowerUpHUD::isPowerUpInUse() const {
 
 void BarPowerUpHUD::killBarPU_HUD() {
     _killed = true;
+    setFanOpen(false);
     _curPU_Icon.alpha = 1;
     _curPU_Icon.setScale(ICON_SCALE);
     setUsable(false);
