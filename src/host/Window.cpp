@@ -218,4 +218,9 @@ bool Window::savePng(const std::string& path) const {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The D-Bus library, which SDL uses to hold off the screen saver, keeps its buffers until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif

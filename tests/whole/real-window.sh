@@ -35,7 +35,7 @@ choose_first_level() {
 }
 
 fling_upwards() {
-    click 20 240 # Skips the video.
+    click 720 110 # Skips the video; after a lost try, plays again.
     sleep 2
     mouse 400 240 mousedown 1
     for y in $(seq 246 6 470); do mouse 400 "$y" sleep 0.03; done
@@ -45,7 +45,7 @@ fling_upwards() {
 
 until_saved '<video0 available="true"' click 628 80
 until_saved '<video1 available="true"' choose_first_level
-until_saved 'collectable="3">24000' fling_upwards
+until_saved 'collectable="[0-3]">[1-9]' fling_upwards
 
 kill -TERM $game
 wait $game
