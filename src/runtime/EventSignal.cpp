@@ -33,7 +33,7 @@ void SignalCore::connect(Owner& owner, Callback callback, bool once) {
     auto listener = std::make_shared<Listener>(Listener{std::move(callback), {}});
     auto call = [listener, once](void* arguments) {
         // An owner that retires inside its own listener destroys this closure while it runs.
-        const auto running = listener;
+        const auto running = listener; // NOLINT(performance-unnecessary-copy-initialization)
         if (once)
             running->connection.disconnect();
         running->callback(arguments);

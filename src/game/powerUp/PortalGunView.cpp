@@ -41,7 +41,8 @@ void PortalGunView::initialize() {
     DisplaySprite& canvas = makeView<DisplaySprite>();
     _cursorOk = &addCentred(canvas, AssetsInit::uiTextureAtlas().texture("cursorOk"));
     _cursorNo = &addCentred(canvas, AssetsInit::uiTextureAtlas().texture("cursorNo"));
-    _mcPortaleOut = &addCentred<FrameClip>(canvas, AssetsInit::animBulbTextureAtlas().frames("pUpGateIn"), FPS);
+    _mcPortaleOut =
+        &addCentred<FrameClip>(canvas, AssetsInit::animBulbTextureAtlas().frames("pUpGateIn"), FPS);
     _mcPortaleOut->visible = false;
 }
 
