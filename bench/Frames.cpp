@@ -9,6 +9,7 @@
 #include "driver/LevelPlay.h"
 #include "framework/PhysicsWorld.h"
 #include "game/levels/ALevel.h"
+#include "game/screens/LevelFlow.h"
 #include "levels/Playthrough.h"
 #include "runtime/Files.h"
 
@@ -82,6 +83,31 @@ void framesOfEverySolution(benchmark::State& state) {
     state.counters["draw calls (at most 16)"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(framesOfEverySolution)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// From the button to the batches of the first frame of play. A restart loads nothing, so the headless game
+/// does the same work as the real one, without waiting for the next tick in between.
+void restartOfEveryLevel(benchmark::State& state) {
+    double slowestMs = 0;
+    int mostFrames = 0;
+    for (auto _ : state) {
+        for (int number = 1; number <= BOSS_LEVEL; ++number) {
+            const LevelPlan plan(TINDRAVEL_SOURCE_DIR, number);
+            Playthrough playthrough(plan, TEST_SCREENS.front());
+            HeadlessGame& game = playthrough.game();
+            const int firstFrame = game.frame();
+            const auto start = Stopwatch::now();
+            restartLevel();
+            while (isLevelOpening())
+                game.runFrames();
+            game.drawFrame();
+            slowestMs = std::max(slowestMs, msSince(start));
+            mostFrames = std::max(mostFrames, game.frame() - firstFrame);
+        }
+    }
+    state.counters["slowest restart, ms (at most 16)"] = slowestMs;
+    state.counters["frames until play"] = mostFrames;
+}
+BENCHMARK(restartOfEveryLevel)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A whole solution, starting the game and loading included, without drawing.
 void driverSolvesALevel(benchmark::State& state) {

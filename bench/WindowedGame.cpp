@@ -71,11 +71,10 @@ void planBoss() {
 }
 
 void planLevels() {
-    static std::vector<double> openings, restarts, memory;
+    static std::vector<double> openings, memory;
     for (int level = 1; level <= 98; ++level) {
         timeOpening([level] { beginOpeningLevel(level); }, openings);
         waitFrames(2);
-        timeOpening(restartLevel, restarts);
         if (level == 14 || level == 98) {
             // Both times in the same level, so that only what was left behind differs.
             then([] { beginOpeningLevel(1); });
@@ -84,9 +83,8 @@ void planLevels() {
         }
     }
     then([] {
-        fmt::print("{:.0f} {:.0f} {:.0f} {:.0f} {:.1f} {:.1f}\n", median(openings),
-                   std::ranges::max(openings), median(restarts), std::ranges::max(restarts), memory.front(),
-                   memory.back());
+        fmt::print("{:.0f} {:.0f} {:.1f} {:.1f}\n", median(openings), std::ranges::max(openings),
+                   memory.front(), memory.back());
     });
 }
 

@@ -60,6 +60,9 @@ public:
     void pauseTimers();
     void resumeTimers();
 
+    /// For when something opaque covers the state for good, and drawing its art would be wasted.
+    void hideArt() { _artLayer.visible = false; }
+
     /// The world that was added to the state.
     PhysicsWorld& physicsWorld() const;
 

@@ -21,7 +21,10 @@ TextLabel& addText(DisplaySprite& parent, const char* text, double size, Vec2 pl
 
 IndicatoreCuori::IndicatoreCuori() : _textFieldNum(addText(*this, "5", 40, {68, -2})) {
     addText(*this, "x ", 35, {45, -5});
-    add<DisplayImage>(uiTexture("cuore")).setScale(1.4);
+    // Beneath the text, where it shares a batch with the HUD's buttons.
+    DisplayImage& heart = add<DisplayImage>(uiTexture("cuore"));
+    heart.setScale(1.4);
+    addChildAt(heart, 0);
     touchable = false;
 }
 

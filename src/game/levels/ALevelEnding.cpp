@@ -154,6 +154,7 @@ void ALevel::showVictory() {
     engine().soundManager().startSound("vittoria");
     _endGameScreen->endGameView(STATO_WINNER, nCollectable, shieldsLeft());
     addChild(*_endGameScreen);
+    hideArt();
     engine().setRunning(false);
     duckMusic();
     recordWin();
@@ -184,6 +185,7 @@ void ALevel::showDefeat() {
     engine().soundManager().playSoundWithDelay("soundSconfitta", DEFEAT_JINGLE_DELAY_MS);
     _endGameScreen->endGameView(STATO_GAMEOVER);
     addChild(*_endGameScreen);
+    hideArt();
 }
 
 void ALevel::slowingCollectablePU() {
