@@ -22,11 +22,50 @@
 namespace tindravel {
 namespace {
 
-// The upright pipe with the buttons, in design pixels.
-constexpr double WIN_PIPE_X = 925;
-constexpr double DEFEAT_PIPE_X = 910;
-/// Keeps the record badge off the top edge of a low screen.
+// Design pixels, but where a name says otherwise.
+
+/// The upright pipe that carries the buttons.
+struct ButtonPipe {
+    double x;
+    double topEdgeParts; ///< The top button's upper edge lies at the screen's height over this.
+};
+constexpr ButtonPipe WIN_PIPE{925, 8};
+constexpr ButtonPipe DEFEAT_PIPE{910, 7};
+
+/// Screen pixels, so that the level's name keeps to the corner on every screen.
+constexpr Vec2 LEVEL_NAME_CORNER_PX{20, 20};
+constexpr double LEVEL_NAME_SIZE = 60;
+constexpr double SHADE_ALPHA = 0.35;
+
+// The won level: the gauge on the left, the happy bulb at its foot, the score board to its right.
+constexpr double GAUGE_LEFT = 30;
+constexpr double FIGURES_SCALE = 0.9; ///< Of the gauge and the bulb, against their design sizes.
+/// The gauge sits this far below the middle, over the aspect ratio; the larger asset sets take it
+/// further down by their own scale.
+constexpr double GAUGE_DROP = 40;
+/// On the gauge's picture.
+constexpr Vec2 HAPPY_BULB_FEET{430, 365};
+/// From the gauge's top right corner to the board's left, clear of the sparks that the bulb throws.
+constexpr double BOARD_GAP = 36;
+/// From the board's left edge to the middle of its lines, over which the record badge stands.
+constexpr double BOARD_MIDDLE = 160;
+/// The badge stands above the top of the gauge by this times the aspect ratio...
+constexpr double BADGE_RISE = 30;
+/// ...but keeps off the top edge of a low screen.
 constexpr double HIGHEST_BADGE_Y = 70;
+constexpr double BADGE_SIZE = 40;
+constexpr double BADGE_PULSE_SCALE = 1.2;
+/// A power-up won in the level shows below the board.
+constexpr double POWER_UP_X = 660;
+constexpr double POWER_UP_BELOW_GAUGE_TOP = 310;
+constexpr double POWER_UP_SCALE = 0.7;
+
+// The lost level: the sad bulb left of the middle, with its caption under it.
+constexpr double SAD_BULB_LEFT = 320;
+constexpr double SAD_BULB_SCALE = 1.2;
+constexpr double CAPTION_ROOM = 90; ///< Kept under the bulb on a low screen.
+constexpr double CAPTION_BELOW_BULB = 40;
+constexpr double CAPTION_SIZE = 35;
 
 constexpr double GAUGE_DELAY_MS = 200;
 constexpr double PULSE_SECONDS = 0.5;
@@ -68,10 +107,10 @@ void goOnAfterVideo() {
 void EndGameScreen::endGameView(StatoGioco stato, int nCollectable, int rimbalziRimasti) {
     runningLevel().hud().visible = false;
     BackgroundMenu::addBackdrop(*this);
-    add<DisplayQuad>(HandleScale::SCREEN_WIDTH, HandleScale::SCREEN_HEIGHT, 0x000000).alpha = 0.35;
+    add<DisplayQuad>(HandleScale::SCREEN_WIDTH, HandleScale::SCREEN_HEIGHT, 0x000000).alpha = SHADE_ALPHA;
 
     addButtons(stato == STATO_WINNER);
-    addLabel(*this, currentLevelName(), 60).setPosition({20, 20});
+    addLabel(*this, currentLevelName(), LEVEL_NAME_SIZE).setPosition(LEVEL_NAME_CORNER_PX);
     if (stato == STATO_WINNER)
         buildWinView(std::min<int>(nCollectable, std::size(VENTS)), rimbalziRimasti);
     else
@@ -85,7 +124,8 @@ void EndGameScreen::close() {
 
 void EndGameScreen::addButtons(bool won) {
     const double height = designHeight();
-    const double x = won ? WIN_PIPE_X : DEFEAT_PIPE_X;
+    const ButtonPipe& pipe = won ? WIN_PIPE : DEFEAT_PIPE;
+    const double x = pipe.x;
     addHorizontalPipe(*this, x, DESIGN_WIDTH, height / 2);
     addVerticalPipe(*this, x, 0, height);
 
@@ -95,7 +135,7 @@ void EndGameScreen::addButtons(bool won) {
     };
     TouchButton& top = won ? addPushButton(*this, "play", [this] { onPressBtnNextLevel(); })
                            : addPushButton(*this, "replay", replay);
-    const double topY = height / (won ? 8 : 7) + top.height() / dp(2);
+    const double topY = height / pipe.topEdgeParts + top.height() / dp(1) / 2;
     centreAt(top, {x, topY});
     if (won)
         centreAt(addPushButton(*this, "replay", replay), {x, height / 2});
@@ -106,32 +146,32 @@ void EndGameScreen::addButtons(bool won) {
 
 void EndGameScreen::buildWinView(int coins, int shields) {
     auto& gauge = add<BulbMeter>();
-    gauge.setScale(0.9 * rapportoScale());
-    const double shift = dp(40 / HandleScale::ASPECT_RATIO) * menuScaleFactor();
-    gauge.setPosition({dp(30), (HandleScale::SCREEN_HEIGHT - gauge.height()) / 2 + shift});
+    gauge.setScale(FIGURES_SCALE * rapportoScale());
+    const double drop = dp(GAUGE_DROP / HandleScale::ASPECT_RATIO) * menuScaleFactor();
+    gauge.setPosition({dp(GAUGE_LEFT), (HandleScale::SCREEN_HEIGHT - gauge.height()) / 2 + drop});
     runtime().clock.after(GAUGE_DELAY_MS, gauge, [&gauge, coins] { gauge.animationWinner(coins); });
     const Vec2 gaugeCorner = Vec2{gauge.bounds().right(), gauge.y} / dp(1);
 
     auto& happyBulb = add<FrameClip>(AssetsInit::uiTextureAtlas().frames("BulbFelice"), 24);
     happyBulb.loop = happyBulb.touchable = false;
     happyBulb.stop();
-    happyBulb.setScale(0.9 * rapportoScale());
+    happyBulb.setScale(FIGURES_SCALE * rapportoScale());
     happyBulb.alignPivot(0.5, 1);
-    happyBulb.setPosition(gauge.pointOnPicture({430, 365}));
+    happyBulb.setPosition(gauge.pointOnPicture(HAPPY_BULB_FEET));
     animationClock().add(happyBulb);
 
     auto& board = add<ScoreBoard>(coins, shields);
-    // Clear of the sparks that the happy bulb throws.
-    board.setPosition(dp(gaugeCorner + Vec2{36, 0}));
+    board.setPosition(dp(gaugeCorner + Vec2{BOARD_GAP, 0}));
     if (ScoreBoard::points(coins, shields) > GameData::XML_GAME.level(GameData::CURRENT_LEVEL).punteggio) {
         board.counted.add(*this, [this, gaugeCorner] {
-            TextLabel& badge = addLabel(*this, "RECORD !!!", 40);
-            const double y = std::max(gaugeCorner.y - 30 * HandleScale::ASPECT_RATIO, HIGHEST_BADGE_Y);
-            centreAt(badge, {gaugeCorner.x + 196, y});
-            pulse(badge, 1.2);
+            TextLabel& badge = addLabel(*this, "RECORD !!!", BADGE_SIZE);
+            const double y =
+                std::max(gaugeCorner.y - BADGE_RISE * HandleScale::ASPECT_RATIO, HIGHEST_BADGE_Y);
+            centreAt(badge, {gaugeCorner.x + (BOARD_GAP + BOARD_MIDDLE), y});
+            pulse(badge, BADGE_PULSE_SCALE);
         });
     }
-    showUnlockedPowerUp({660, gaugeCorner.y + 310});
+    showUnlockedPowerUp({POWER_UP_X, gaugeCorner.y + POWER_UP_BELOW_GAUGE_TOP});
     addSteam(gauge, happyBulb, coins);
 }
 
@@ -162,21 +202,21 @@ void EndGameScreen::showUnlockedPowerUp(Vec2 designPoint) {
     const SavedPowerUp* collected = GameData::XML_GAME.powerUp(GameData::COLLECTABLE);
     if (!collected || (collected->available && !Constants::DEBUG_COMPARSA_POWER_UP))
         return;
-    DisplayImage& icon =
-        addPicture(*this, uiTexture(std::to_string(collected - GameData::XML_GAME.powerUps.data())), 0.7);
+    DisplayImage& icon = addPicture(
+        *this, uiTexture(std::to_string(collected - GameData::XML_GAME.powerUps.data())), POWER_UP_SCALE);
     centreAt(icon, designPoint);
     pulse(icon, rapportoScale());
 }
 
 void EndGameScreen::buildDefeatView() {
     GameData::COLLECTABLE.clear();
-    DisplayImage& sadBulb = addPicture(*this, uiTexture("BulbTriste"), 1.2);
+    DisplayImage& sadBulb = addPicture(*this, uiTexture("BulbTriste"), SAD_BULB_SCALE);
     // In the middle, unless the screen is too low to leave room for the caption under it.
     const double spareHeight = HandleScale::SCREEN_HEIGHT - sadBulb.height();
-    sadBulb.setPosition({dp(320), std::min(spareHeight / 2, spareHeight - dp(90))});
+    sadBulb.setPosition({dp(SAD_BULB_LEFT), std::min(spareHeight / 2, spareHeight - dp(CAPTION_ROOM))});
     const Rect figure = sadBulb.bounds();
-    centreAt(addLabel(*this, "TRY AGAIN !!!", 35),
-             Vec2{figure.centre().x, figure.bottom()} / dp(1) + Vec2{0, 40});
+    centreAt(addLabel(*this, "TRY AGAIN !!!", CAPTION_SIZE),
+             Vec2{figure.centre().x, figure.bottom()} / dp(1) + Vec2{0, CAPTION_BELOW_BULB});
 }
 
 void EndGameScreen::onPressBtnNextLevel() {

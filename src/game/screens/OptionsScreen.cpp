@@ -15,21 +15,54 @@
 namespace tindravel {
 namespace {
 
-// Design pixels.
+// Design pixels throughout. The sliders and the switch lay out their own parts in pixels of the asset
+// set, which `assetPixels` converts to.
 constexpr double MIDDLE_X = DESIGN_WIDTH / 2;
 constexpr double SIGN_PIPE_X = 236;
 constexpr double CLOUD_X = 660;
+/// The music slider's middle line lies at this over the aspect ratio, less MUSIC_LIFT: a squarer
+/// screen keeps the sliders clear of the main pipe.
+constexpr double MUSIC_OVER_ASPECT = 380;
+constexpr double MUSIC_LIFT = 80;
 constexpr double SLIDER_PITCH = 140;
+/// The top of a slider's sign, on the signs' pipe, above the slider's middle line.
+constexpr double SIGN_ABOVE_SLIDER = 50;
+constexpr double CLOUD_BELOW_EFFECTS = 80;
+/// The video button's middle, just under the main pipe's line, over its joint.
+constexpr double VIDEO_BELOW_PIPE = 4;
+
+/// The small set's pictures are drawn shorter, so its track is longer and its groove narrower.
+struct SliderLook {
+    double trackLength;
+    double grooveStretch; ///< Across, against the track.
+    double grooveShift;   ///< To the right of the track's middle.
+};
+constexpr SliderLook SMALL_SET_SLIDER{520, 0.93, 10};
+constexpr SliderLook SLIDER{500, 0.95, 6};
+constexpr double FILL_HEIGHT_SCALE = 0.38;
+constexpr MySlider::Offsets SLIDER_OFFSETS{.thumbY = -32, .fillY = -8, .leftBound = 10};
+
+// The cloud switch: a plaque with the cloud on it, and a short track that starts under the plaque.
+constexpr double TOGGLE_FROM_PLAQUE = 38;
+constexpr double TOGGLE_TRACK_LENGTH = 100;
+constexpr double TOGGLE_GROOVE_LENGTH = 96;
+constexpr double TOGGLE_TRAVEL = 102; ///< Of the thumb: a little further than the groove is long.
+constexpr double TOGGLE_FONT_SIZE = 19;
+constexpr double TOGGLE_THUMB_SCALE = 0.8;
+constexpr double PLAQUE_SCALE = 0.9;
 
 /// The ear hears a linear slider as all loud; this power evens it out.
 constexpr double VOLUME_CURVE = 1.5;
 
-/// A track of `length` design pixels plus its cap, starting at the origin, in pixels of the asset set.
-/// Returns its groove, which the caller sizes.
+double assetPixels(double designPixels) {
+    return designPixels * menuScaleFactor();
+}
+
+/// A track of `length` plus its cap, starting at the origin. Returns its groove, which the caller sizes.
 DisplayImage& buildTrack(DisplaySprite& track, double length) {
     constexpr double TRACK_SCALE = 0.6, GROOVE_HEIGHT_SCALE = 0.55;
     auto& body = track.add<DisplayImage>(uiTexture("corpoBarra"));
-    body.setWidth(length * menuScaleFactor());
+    body.setWidth(assetPixels(length));
     body.scaleY = TRACK_SCALE;
     body.alignPivot(0, 0.5);
 
@@ -50,10 +83,9 @@ const Texture& cloudIcon() {
     return uiTexture(Constants::ICLOUD_ENABLED ? "cloudOn" : "cloudOff");
 }
 
-void setCloudEnabled(bool enabled) {
+void setCloudEnabled(CloudKeyValueStore& cloud, bool enabled) {
     Constants::ICLOUD_ENABLED = GameData::XML_GAME.iCloudEnable = enabled;
-    const auto cloudCopy =
-        enabled ? HandleXML_Game::iCloud()->read(std::string(Constants::NOME_FILE_CLOUD_IOS)) : std::nullopt;
+    const auto cloudCopy = enabled ? cloud.read(std::string(Constants::NOME_FILE_CLOUD_IOS)) : std::nullopt;
     if (cloudCopy && !cloudCopy->empty())
         HandleXML_Game::synchronizeXml(*cloudCopy, GameData::XML_GAME);
     else
@@ -72,7 +104,7 @@ void OptionsScreen::open(MenuBack menuBack) {
 }
 
 void OptionsScreen::initialize() {
-    const double musicY = 380 / HandleScale::ASPECT_RATIO - 80;
+    const double musicY = MUSIC_OVER_ASPECT / HandleScale::ASPECT_RATIO - MUSIC_LIFT;
     const double effectsY = musicY + SLIDER_PITCH;
     _sliderVolumeMusic = &addSlider("music", musicY);
     _sliderVolumeSound = &addSlider("effects", effectsY);
@@ -83,27 +115,28 @@ void OptionsScreen::initialize() {
     for (const auto& [name, sliderY] : {std::pair{"MusicIcon", musicY}, {"AudioIcon", effectsY}}) {
         DisplayImage& sign = addPicture(*this, uiTexture(name));
         sign.alignPivot(0.5, 0);
-        sign.setPosition(dp({SIGN_PIPE_X, sliderY - 50}));
+        sign.setPosition(dp({SIGN_PIPE_X, sliderY - SIGN_ABOVE_SLIDER}));
     }
-    if (Constants::IOS)
-        createIcloudToggle(effectsY + 80);
+    if (CloudKeyValueStore* cloud = HandleXML_Game::iCloud())
+        createIcloudToggle(*cloud, effectsY + CLOUD_BELOW_EFFECTS);
 
     addBackButton(*this, [this] { onBackButton(); });
-    centreAt(addPushButton(*this, "video", [this] { onPressBtnVideo(); }), {MIDDLE_X, mainPipeY() + 4});
+    centreAt(addPushButton(*this, "video", [this] { onPressBtnVideo(); }),
+             {MIDDLE_X, mainPipeY() + VIDEO_BELOW_PIPE});
 }
 
 MySlider& OptionsScreen::addSlider(const char* name, double y) {
-    const double unit = menuScaleFactor();
-    const bool isSmallSet = unit < 1;
+    const SliderLook& look = menuScaleFactor() < 1 ? SMALL_SET_SLIDER : SLIDER;
     auto track = makeOwned<DisplaySprite>();
-    DisplayImage& groove = buildTrack(*track, isSmallSet ? 520 : 500);
-    groove.scaleX = isSmallSet ? 0.93 : 0.95;
-    groove.x += (isSmallSet ? 10 : 6) * unit;
+    DisplayImage& groove = buildTrack(*track, look.trackLength);
+    groove.scaleX = look.grooveStretch;
+    groove.x += assetPixels(look.grooveShift);
     auto fill = makeOwned<DisplayImage>(uiTexture("barFill"));
-    fill->scaleY = 0.38;
+    fill->scaleY = FILL_HEIGHT_SCALE;
 
-    auto& slider = add<MySlider>(std::move(track), uiTexture("gear"), std::move(fill),
-                                 MySlider::Offsets{-32 * unit, -8 * unit, 10 * unit});
+    const MySlider::Offsets offsets{assetPixels(SLIDER_OFFSETS.thumbY), assetPixels(SLIDER_OFFSETS.fillY),
+                                    assetPixels(SLIDER_OFFSETS.leftBound)};
+    auto& slider = add<MySlider>(std::move(track), uiTexture("gear"), std::move(fill), offsets);
     slider.thumb.label = name;
     slider.setScale(rapportoScale());
     slider.setPosition(dp({MIDDLE_X, y}));
@@ -120,7 +153,7 @@ void OptionsScreen::layPipes() {
     addJoint(*this, {BACK_PIPE_X, y});
 }
 
-void OptionsScreen::createIcloudToggle(double y) {
+void OptionsScreen::createIcloudToggle(CloudKeyValueStore& cloud, double y) {
     // It stands on a post, or on the main pipe itself where the screen is too low for one.
     constexpr double SHORTEST_POST = 66;
     if (mainPipeY() - y < SHORTEST_POST) {
@@ -130,27 +163,26 @@ void OptionsScreen::createIcloudToggle(double y) {
         addJoint(*this, {CLOUD_X, mainPipeY()});
     }
 
-    const double unit = menuScaleFactor();
     auto& toggle = add<ToggleControl>(ToggleControl::Style{.thumb = uiTexture("gear"),
                                                            .pressTint = Constants::COLOR_BUTTON_PRESS,
-                                                           .trackLength = 102 * unit,
+                                                           .trackLength = assetPixels(TOGGLE_TRAVEL),
                                                            .fontName = std::string(MENU_FONT),
-                                                           .fontSize = 19 * unit,
-                                                           .thumbScale = 0.8});
-    DisplayImage& groove = buildTrack(toggle.track, 100);
-    groove.setWidth(96 * unit);
-    groove.x = 50 * unit;
+                                                           .fontSize = assetPixels(TOGGLE_FONT_SIZE),
+                                                           .thumbScale = TOGGLE_THUMB_SCALE});
+    DisplayImage& groove = buildTrack(toggle.track, TOGGLE_TRACK_LENGTH);
+    groove.setWidth(assetPixels(TOGGLE_GROOVE_LENGTH));
+    groove.x = assetPixels(TOGGLE_TRACK_LENGTH / 2);
     toggle.thumb.label = "cloud";
     toggle.setOn(Constants::ICLOUD_ENABLED);
     toggle.setScale(rapportoScale());
-    toggle.setPosition(dp({CLOUD_X + 38, y}));
+    toggle.setPosition(dp({CLOUD_X + TOGGLE_FROM_PLAQUE, y}));
 
-    centreAt(addPicture(*this, uiTexture("placca"), 0.9), {CLOUD_X, y});
-    DisplayImage& icon = addPicture(*this, cloudIcon(), 0.9);
+    centreAt(addPicture(*this, uiTexture("placca"), PLAQUE_SCALE), {CLOUD_X, y});
+    DisplayImage& icon = addPicture(*this, cloudIcon(), PLAQUE_SCALE);
     centreAt(icon, {CLOUD_X, y});
 
-    toggle.addEventListener(ToggleControl::CHANGE, *this, [&toggle, &icon] {
-        setCloudEnabled(toggle.isOn());
+    toggle.addEventListener(ToggleControl::CHANGE, *this, [&cloud, &toggle, &icon] {
+        setCloudEnabled(cloud, toggle.isOn());
         icon.setTexture(cloudIcon());
         playClick();
     });

@@ -1,4 +1,5 @@
-// The volumes of music and effects, the way to the video gallery and, on iOS, the cloud switch.
+// The volumes of music and effects, the way to the video gallery and, where there is a cloud store, the
+// cloud switch.
 // A slider acts at once; the saved game is written on Back.
 #pragma once
 
@@ -6,6 +7,7 @@
 
 namespace tindravel {
 
+class CloudKeyValueStore;
 class DisplayImage;
 class MySlider;
 
@@ -22,7 +24,7 @@ protected:
 private:
     MySlider& addSlider(const char* name, double y);
     void layPipes();
-    void createIcloudToggle(double y);
+    void createIcloudToggle(CloudKeyValueStore& cloud, double y);
     void updateVolumeMusic();
     void updateVolumeSound();
     void onPressBtnVideo();
