@@ -1,4 +1,7 @@
 // When the lessons show their hinting finger.
+#include <algorithm>
+
+#include "display/Stage.h"
 #include "game/GameData.h"
 #include "game/gameElementsGraphics/MySceneSprite.h"
 #include "support/LevelPlayTest.h"
@@ -9,9 +12,13 @@ namespace {
 using FirstLessons = PlayTest;
 using PowerUpLessons = LevelPlayTest;
 
-bool isFingerShown() {
+DisplayNode* fingerPicture() {
     auto* finger = runningLevel().objectByName<MySceneSprite>("finger");
-    return finger && dynamic_cast<DisplaySprite&>(*finger->view()).children().front()->visible;
+    return finger ? dynamic_cast<DisplaySprite&>(*finger->view()).children().front() : nullptr;
+}
+
+bool isFingerShown() {
+    return fingerPicture() && fingerPicture()->visible;
 }
 
 TEST_F(FirstLessons, TheLaunchHintGoesAtTheFirstTouchAndComesBackForTheLamp) {
@@ -23,6 +30,37 @@ TEST_F(FirstLessons, TheLaunchHintGoesAtTheFirstTouchAndComesBackForTheLamp) {
     EXPECT_TRUE(isFingerShown());
     play("wait 170");
     EXPECT_FALSE(isFingerShown());
+}
+
+TEST_F(FirstLessons, ASecondCatchDuringTheLampsBobEndsWithTheFirstBob) {
+    play("open 3\nlaunch -60 3\nuntil ready true");
+    // Straight up and back into the same point, 110 frames after the first catch.
+    play("launch -90 1\nuntil ready true");
+    ASSERT_EQ(std::ranges::count(runningLevel().touchedNames(), "catapult1"), 2);
+    EXPECT_TRUE(isFingerShown());
+    play("wait 60");
+    EXPECT_FALSE(isFingerShown()) << "the first bob is over, and takes the second with it";
+}
+
+TEST_F(FirstLessons, OnlyTheFingersOfLevels3And18KeepTheTouchesThatLandOnThem) {
+    const struct {
+        int level;
+        bool keeps;
+    } cases[] = {{1, false}, {3, true}, {18, true}};
+    for (const auto& [level, keeps] : cases) {
+        play("open " + std::to_string(level));
+        Owner listener;
+        const DisplayNode* target = nullptr;
+        stage().touched.add(listener, [&target](const TouchEvent& event) { target = event.target(); });
+        DisplayNode& picture = *fingerPicture();
+        const Vec2 middle = picture.localToScreen(picture.localBounds().centre());
+        game().touchDown(0, middle);
+        game().touchUp(0, middle);
+        EXPECT_EQ(target == &picture, keeps) << "level " << level;
+        game().runFrames(2);
+        if (keeps)
+            EXPECT_TRUE(isFingerShown()) << "level " << level << ": the bulb was not touched";
+    }
 }
 
 TEST_F(PowerUpLessons, APowerUpLessonHintsOnlyOnceItsOwnPowerUpIsConfirmed) {

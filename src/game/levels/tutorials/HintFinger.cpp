@@ -35,8 +35,16 @@ void HintFinger::bob(Vec2 travel, int legs) {
     slide(travel, BOB_SECONDS).repeat(legs, true).completed.add(*this, [this] { hide(); });
 }
 
+void HintFinger::bobBeside(Vec2 travel, int legs) {
+    animationClock()
+        .tween(_image, BOB_SECONDS)
+        .moveTo(travel.x * scaleFactor, travel.y * scaleFactor)
+        .repeat(legs, true)
+        .completed.add(*this, [this] { hide(); });
+}
+
 void HintFinger::hide() {
-    _tween.leaveClock();
+    animationClock().removeTweens(_image);
     _image.visible = false;
 }
 

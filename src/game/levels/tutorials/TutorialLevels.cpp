@@ -37,6 +37,7 @@ void Level_1_Chap_1::prepareGameLevel() {
 
 void Level_3_Chap_1::prepareGameLevel() {
     showTutorial();
+    _finger->touchable = true;
     LaunchHintLevel::prepareGameLevel();
     requirePiece<CatapultPoint>("catapult1").enableGhangeGraphics = false;
 }
@@ -46,7 +47,7 @@ void Level_3_Chap_1::handleContact(PhysicsObject& other) {
     if (other.name() != "catapult1")
         return;
     _finger->pointAt(other.position(), {-87, -15}, SLANT + PI / 2.2);
-    _finger->bob({-20, -5}, 4);
+    _finger->bobBeside({-20, -5}, 4);
 
     CatapultView& catapult = requirePiece<CatapultPoint>("catapult1").graphics();
     catapult.timerLamp().setDelay(SLOW_BLINK_MS);
@@ -56,6 +57,7 @@ void Level_3_Chap_1::handleContact(PhysicsObject& other) {
 
 void Level_4_Chap_2::prepareGameLevel() {
     _finger = &addObject(make<HintFinger>("finger", {}, "fingerPu"));
+    _finger->touchable = true;
     _finger->pointAt(requirePiece<SwitchOnOff>("switch1").position(), {55, 25}, 4 * PI / 5);
     _finger->bob({15, 15}, ValueTween::ENDLESS);
     requirePiece<Molla>("molla2").durationFR = LONG_GLOW_FRAMES;
