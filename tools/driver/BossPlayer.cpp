@@ -86,7 +86,7 @@ private:
         if (!catapult || isInLineOfFire(catapult->position(), DRAG_FRAMES + flight.frames))
             return std::nullopt;
         // After every strike but the last the bulb drops into this one.
-        const int reserved = catapult == &_level.catapult(SAFE_PLACE_CATAPULT) ? _boss.lives() - 1 : 0;
+        const int reserved = catapult == _level.catapult(SAFE_PLACE_CATAPULT) ? _boss.lives() - 1 : 0;
         const int spare = catapult->caricaBatteria - reserved;
         if (spare <= 0)
             return std::nullopt;
@@ -107,8 +107,8 @@ private:
         while (++flight.frames <= LONGEST_FLIGHT_FRAMES) {
             velocity += accelerationAt(place) * step;
             place += velocity * (step * PIXELS_PER_METRE);
-            if (!_level.myBounds().contains(place) || touches(&_level.teslaCoil(0)) ||
-                touches(&_level.teslaCoil(1)) || meetsBolt(place, DRAG_FRAMES + flight.frames))
+            if (!_level.myBounds().contains(place) || touches(_level.teslaCoil(0)) ||
+                touches(_level.teslaCoil(1)) || meetsBolt(place, DRAG_FRAMES + flight.frames))
                 break;
             flight.coins += static_cast<int>(std::erase_if(coins, touches));
             const CatapultPoint* catapult = catapultAt(place);
@@ -127,13 +127,13 @@ private:
     Vec2 accelerationAt(Vec2 place) const {
         Vec2 acceleration = _level.getPhysicsWorld().worldGravity;
         for (int index = 0; index < Level_14_Chap_7::COILS; ++index)
-            acceleration += _level.teslaCoil(index).pullAt(place / PIXELS_PER_METRE).value_or(Vec2{});
+            acceleration += _level.teslaCoil(index)->pullAt(place / PIXELS_PER_METRE).value_or(Vec2{});
         return acceleration;
     }
 
     const CatapultPoint* catapultAt(Vec2 place) const {
         for (int index = 0; index < Level_14_Chap_7::CATAPULTS; ++index)
-            if (const CatapultPoint& catapult = _level.catapult(index);
+            if (const CatapultPoint& catapult = *_level.catapult(index);
                 distance(place, catapult.position()) < catapult.radius + _bulb.radius)
                 return &catapult;
         return nullptr;

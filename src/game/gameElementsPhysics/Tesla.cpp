@@ -193,7 +193,7 @@ void Tesla::displayProjectiles() {
         const Vec2 start = toPlayField(station.boss + station.muzzle + across * (side * BOLT_SPACING));
         const Vec2 direction =
             side == 0 ? forward
-                      : (_level->catapult(station.targets[side > 0]).position() - start).normalized();
+                      : (_level->catapult(station.targets[side > 0])->position() - start).normalized();
         _projectiles[firstBolt + side + 1]->display(start,
                                                     direction * (BOLT_SPEED * HandleScale::SCALE_FACTOR));
     }
@@ -216,7 +216,7 @@ void Tesla::charge() {
 
 void Tesla::teleportCoils() {
     for (int index = 0; index < Level_14_Chap_7::COILS; ++index) {
-        GravitalFocus& coil = _level->teslaCoil(index);
+        GravitalFocus& coil = *_level->teslaCoil(index);
         const std::optional<Vec2>& place = stationAt(_place).coils[index];
         coil.setPosition(place ? toPlayField(*place) : toPlayField(COIL_PARKING[index], false));
         coil.graphics().setPosition(coil.position());

@@ -6,9 +6,11 @@
 #include "game/gameElementsPhysics/CatapultPoint.h"
 #include "game/gameElementsPhysics/Tesla.h"
 #include "game/gameElementsPhysics/TeslaProjectile.h"
+#include "game/gravity/GravitalFocus.h"
 #include "game/levels/Chap7/Level_14_Chap_7.h"
 #include "game/utility/AssetsInit.h"
 #include "game/utility/HandleAssets.h"
+#include "support/LevelPlayTest.h"
 
 namespace tindravel {
 namespace {
@@ -37,6 +39,28 @@ protected:
         awaitState(Tesla::STATO_DAMAGED);
     }
 };
+
+using BossArenaTest = LevelPlayTest;
+
+TEST_F(BossArenaTest, FindsItsPiecesOnlyOncePreparedAndTakesTheLaterOfTwoNamesakes) {
+    game();
+    const Level_14_Chap_7 unprepared{Layout{}};
+    EXPECT_EQ(unprepared.catapult(0), nullptr);
+    EXPECT_EQ(unprepared.teslaCoil(1), nullptr);
+
+    std::string arena;
+    for (const auto& [name, place] : {std::pair{"catapult00", Vec2{90, 83}},
+                                      {"catapult01", {580, 83}},
+                                      {"catapult02", {90, 295}},
+                                      {"catapult03", {580, 295}},
+                                      {"catapult00", {335, 83}}})
+        arena += piece("catapult", name, place);
+    arena += piece("coil", "teslaCoil00", {245, 195}) + piece("coil", "teslaCoil01", {425, 195}) +
+             piece("coil", "teslaCoil01", {425, 100});
+    auto& level = dynamic_cast<Level_14_Chap_7&>(openWith({335, 300}, arena, {-500, -500}, LAST_LEVEL));
+    EXPECT_EQ(level.catapult(0), level.objectsByType<CatapultPoint>().back());
+    EXPECT_EQ(level.teslaCoil(1), level.objectsByType<GravitalFocus>().back());
+}
 
 TEST_F(TeslaTest, APlayerWhoWatchesHimWinsWithThreeCoinsOnEveryScreen) {
     for (const auto& [width, height] : SCREENS) {
@@ -90,7 +114,7 @@ TEST_F(TeslaTest, HisBoltsStartClearAndFlyStraightThroughTheCatapultPointsOpposi
             awaitState(Tesla::STATO_IDLE);
             for (const auto& [bolt, target] : {std::pair{fired[0], first}, {fired[2], second}}) {
                 ASSERT_FALSE(bolt->hasExploded) << width << ", volley " << volley;
-                const Vec2 toTarget = level().catapult(target).position() - bolt->position();
+                const Vec2 toTarget = level().catapult(target)->position() - bolt->position();
                 EXPECT_GT(dot(toTarget.normalized(), bolt->body().linearVelocity().normalized()), 0.99999);
             }
             EXPECT_FALSE(fired[1]->hasExploded);
@@ -118,7 +142,7 @@ TEST_F(TeslaTest, AStrikeCostsALifeAndDropsTheBulbIntoACatapultPointOnEveryScree
         strike();
         EXPECT_EQ(boss().lives(), 2);
         play("until ready true");
-        EXPECT_LT(distance(level().getHero().position(), level().catapult(2).position()), 1) << width;
+        EXPECT_LT(distance(level().getHero().position(), level().catapult(2)->position()), 1) << width;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/Constants.h"
 #include "game/gameElementsPhysics/CatapultPoint.h"
 #include "game/gravity/GravitalFocus.h"
+#include "game/gravity/RadialGravity.h"
 #include "game/utility/AssetsInit.h"
 #include "game/utility/HandleAssets.h"
 #include "game/utility/HandleScale.h"
@@ -13,6 +14,10 @@ namespace tindravel {
 namespace {
 
 constexpr const char* BOSS_SHEET = "tesla";
+
+std::string pieceName(std::string_view stem, std::size_t index) {
+    return std::string(stem) + std::to_string(index);
+}
 
 } // namespace
 
@@ -30,10 +35,22 @@ void Level_14_Chap_7::createResources() {
 
 void Level_14_Chap_7::prepareGameLevel() {
     ChapterLevel::prepareGameLevel();
-    for (int index = 0; index < CATAPULTS; ++index)
-        _catapults[index] = &requirePiece<CatapultPoint>("catapult0" + std::to_string(index));
-    for (int index = 0; index < COILS; ++index)
-        _coils[index] = &requirePiece<GravitalFocus>("teslaCoil0" + std::to_string(index));
+    findByName(_catapults, "catapult0", objectsByType<CatapultPoint>());
+    findByName(_coils, "teslaCoil0", radialG().gravitalFoci());
+}
+
+/// Of two pieces with one name, the later counts. The boss needs every one: a missing piece stops the
+/// level with its name.
+template <class Piece, std::size_t N>
+void Level_14_Chap_7::findByName(std::array<Piece*, N>& slots, std::string_view stem,
+                                 const std::vector<Piece*>& pieces) const {
+    for (Piece* piece : pieces)
+        for (std::size_t index = 0; index < N; ++index)
+            if (piece->name() == pieceName(stem, index))
+                slots[index] = piece;
+    for (std::size_t index = 0; index < N; ++index)
+        if (!slots[index])
+            requirePiece<Piece>(pieceName(stem, index));
 }
 
 void Level_14_Chap_7::destroy() {

@@ -18,10 +18,11 @@ public:
 
     using ChapterLevel::ChapterLevel;
 
+    // Null until `prepareGameLevel` has found them.
     /// "catapult00" to "catapult03": top left, top right, bottom left, bottom right.
-    CatapultPoint& catapult(int index) const { return *_catapults.at(index); }
+    CatapultPoint* catapult(int index) const { return _catapults.at(index); }
     /// "teslaCoil00" and "teslaCoil01".
-    GravitalFocus& teslaCoil(int index) const { return *_coils.at(index); }
+    GravitalFocus* teslaCoil(int index) const { return _coils.at(index); }
 
     void destroy() override;
 
@@ -31,6 +32,10 @@ protected:
     void prepareGameLevel() override;
 
 private:
+    template <class Piece, std::size_t N>
+    void findByName(std::array<Piece*, N>& slots, std::string_view stem,
+                    const std::vector<Piece*>& pieces) const;
+
     std::array<CatapultPoint*, CATAPULTS> _catapults{};
     std::array<GravitalFocus*, COILS> _coils{};
 };
