@@ -8,10 +8,10 @@ namespace tindravel {
 
 void MovingPlatformObject::readParameters(const Params& params) {
     PlatformObject::readParameters(params);
-    params.read("startX", pathStartX);
-    params.read("startY", pathStartY);
-    params.read("endX", pathEndX);
-    params.read("endY", pathEndY);
+    params.read("startX", pathStartX, PLACE_RANGE);
+    params.read("startY", pathStartY, PLACE_RANGE);
+    params.read("endX", pathEndX, PLACE_RANGE);
+    params.read("endY", pathEndY, PLACE_RANGE);
     params.read("speed", speed);
     params.read("travelEnabled", travelEnabled);
 }

@@ -38,7 +38,7 @@ const Params::Value* Params::find(std::string_view key) const {
     return found == _entries.end() ? nullptr : &found->value;
 }
 
-bool Params::read(std::string_view key, double& member) const {
+bool Params::read(std::string_view key, double& member, Range range) const {
     const Value* value = find(key);
     if (!value)
         return false;
@@ -49,14 +49,16 @@ bool Params::read(std::string_view key, double& member) const {
         number = parseNumber(*text);
     if (!number)
         refuse(key, "a number");
+    if (_heldToRanges && (*number < range.least || *number > range.most))
+        refuse(key, ("from " + formatNumber(range.least) + " to " + formatNumber(range.most)).c_str());
     member = *number;
     return true;
 }
 
-bool Params::read(std::string_view key, int& member) const {
+bool Params::read(std::string_view key, int& member, Range range) const {
     constexpr double limit = 1e9;
     double number = 0;
-    if (!read(key, number))
+    if (!read(key, number, range))
         return false;
     member = static_cast<int>(std::clamp(number, -limit, limit));
     return true;
@@ -98,10 +100,12 @@ bool Params::read(std::string_view key, std::vector<std::string>& member) const 
     return true;
 }
 
-bool Params::read(std::string_view key, std::optional<double>& member) const {
-    if (find(key))
-        member = valueOr(key, 0.0);
-    return find(key) != nullptr;
+bool Params::read(std::string_view key, std::optional<double>& member, Range range) const {
+    double number = 0;
+    if (!read(key, number, range))
+        return false;
+    member = number;
+    return true;
 }
 
 } // namespace tindravel

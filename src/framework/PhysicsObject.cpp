@@ -32,7 +32,7 @@ void PhysicsObject::setRotation(double degrees) {
 
 void PhysicsObject::readParameters(const Params& params) {
     MyAPhysicsObject::readParameters(params);
-    params.read("radius", radius);
+    params.read("radius", radius, SIZE_RANGE);
 }
 
 void PhysicsObject::onRetire() {

@@ -10,6 +10,11 @@ namespace tindravel {
 
 class PhysicsWorld;
 
+// What a layout may give the pieces that take these from it.
+inline constexpr Range FRICTION_RANGE{0, 100};
+inline constexpr Range RESTITUTION_RANGE{0, 10};
+inline constexpr Range DENSITY_RANGE{0, 1000};
+
 class PhysicsObject : public MyAPhysicsObject {
 public:
     double radius = 0; ///< 0: the shape is a box of `width` by `height`.

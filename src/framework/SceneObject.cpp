@@ -12,10 +12,13 @@ void SceneObject::onRetire() {
 }
 
 void SceneObject::readParameters(const Params& params) {
-    setPosition({params.valueOr("x", x()), params.valueOr("y", y())});
+    Vec2 place = position();
+    params.read("x", place.x, PLACE_RANGE);
+    params.read("y", place.y, PLACE_RANGE);
+    setPosition(place);
     setRotation(params.valueOr("rotation", rotation()));
-    params.read("width", width);
-    params.read("height", height);
+    params.read("width", width, SIZE_RANGE);
+    params.read("height", height, SIZE_RANGE);
     params.read("updateEnabled", updateEnabled);
     params.read("drawGroup", drawGroup);
     params.read("viewOffsetX", viewOffsetX);

@@ -16,6 +16,11 @@ namespace tindravel {
 
 class GameState;
 
+/// Of a layout's places and sizes, in layout units.
+inline constexpr double FARTHEST = 5000;
+inline constexpr Range PLACE_RANGE{-FARTHEST, FARTHEST};
+inline constexpr Range SIZE_RANGE{0, FARTHEST};
+
 class SceneObject : public Owner {
 public:
     double width = 30;

@@ -1,5 +1,7 @@
 #include "TestState.h"
 
+#include <gmock/gmock.h>
+
 #include "display/AtlasSheet.h"
 #include "display/DisplayShapes.h"
 #include "display/DrawList.h"
@@ -51,6 +53,18 @@ TEST_F(GameStateTest, ParametersComeBeforeInitializeAndTheBodyAfterIt) {
     for (const Params& bad : {Params{{"size", "big"}}, Params{{"size", true}}, Params{{"touchable", "si"}},
                               Params{{"viewAnchor", "left"}}})
         EXPECT_THROW(make<Probe>("probe", bad), FatalError);
+}
+
+TEST_F(GameStateTest, OnlyALayoutsRecordIsHeldToTheRangesOfItsReaders) {
+    Params far{{"x", 9000}};
+    EXPECT_EQ(make<Probe>("probe", far)->x(), 9000) << "a list written in code is trusted";
+    far.holdToRanges();
+    EXPECT_THAT([&far] { make<Probe>("probe", far); },
+                testing::ThrowsMessage<FatalError>(testing::StrEq(R"("x" must be from -5000 to 5000)")));
+    Params huge{{"size", 2e6}};
+    huge.holdToRanges();
+    EXPECT_THAT([&huge] { make<Probe>("probe", huge); }, testing::ThrowsMessage<FatalError>(testing::StrEq(
+                                                             R"("size" must be from -1000000 to 1000000)")));
 }
 
 TEST_F(GameStateTest, KilledObjectsLeaveWithoutAnUpdateAndDestroyedOnesStayFindable) {

@@ -26,7 +26,7 @@ void BlowFishMonster::readParameters(const Params& params) {
     AMonster::readParameters(params);
     params.read("movementX", _vectVel.x);
     params.read("movementY", _vectVel.y);
-    params.read("idleMS", idleMS);
+    params.read("idleMS", idleMS, NOT_NEGATIVE);
 }
 
 void BlowFishMonster::initialize() {

@@ -19,7 +19,7 @@ constexpr double HELD_SPIN = 0.025;  // Radians a frame.
 void Bulb::readParameters(const Params& params) {
     PhysicsObject::readParameters(params);
     params.read("raggio", raggio);
-    params.read("restitution", restitution);
+    params.read("restitution", restitution, RESTITUTION_RANGE);
     params.read("numeroRimbalzi", numeroRimbalzi);
     if (params.find("velocitaMax"))
         _velocitaMax = LIMITED_SPEED;

@@ -26,16 +26,16 @@ CaterpillarMonster::CaterpillarMonster(Vec2 place) : AMonster(place), _timeOutFi
 
 void CaterpillarMonster::readParameters(const Params& params) {
     AMonster::readParameters(params);
-    params.read("fireRate", fireRate);
+    params.read("fireRate", fireRate, NOT_NEGATIVE);
     params.read("openFire", openFire);
     params.read("flipCaterpillar", flipCaterpillar);
-    params.read("missileRadius", missileRadius);
+    params.read("missileRadius", missileRadius, {1, FARTHEST});
     params.read("missileView", missileView);
     params.read("missileMinSpeed", missileMinSpeed);
     params.read("missileMaxSpeed", missileMaxSpeed);
     params.read("missileMinAngle", missileMinAngle);
     params.read("missileMaxAngle", missileMaxAngle);
-    params.read("missileFuseDuration", missileFuseDuration);
+    params.read("missileFuseDuration", missileFuseDuration, NOT_NEGATIVE);
 }
 
 void CaterpillarMonster::initialize() {

@@ -25,8 +25,8 @@ std::vector<Shape> describedPolygons(const std::string& name, double metresPerUn
 
 void CustomBody::readParameters(const Params& params) {
     PhysicsObject::readParameters(params);
-    params.read("restitution", restitution);
-    params.read("friction", friction);
+    params.read("restitution", restitution, RESTITUTION_RANGE);
+    params.read("friction", friction, FRICTION_RANGE);
     params.read("numFixture", numFixture);
 }
 

@@ -14,8 +14,8 @@ constexpr double DENSITY = 1.3;
 void Gear::readParameters(const Params& params) {
     PhysicsObject::readParameters(params);
     params.read("raggio", raggio);
-    params.read("friction", friction);
-    params.read("restitution", restitution);
+    params.read("friction", friction, FRICTION_RANGE);
+    params.read("restitution", restitution, RESTITUTION_RANGE);
 }
 
 void Gear::initialize() {

@@ -15,7 +15,7 @@ public:
 protected:
     void readParameters(const Params& params) override {
         Stock::readParameters(params);
-        params.read("restitution", restitution);
+        params.read("restitution", restitution, RESTITUTION_RANGE);
     }
 
     void prepareBody() override {

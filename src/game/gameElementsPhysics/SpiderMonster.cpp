@@ -39,7 +39,7 @@ SpiderMonster::SpiderMonster(Vec2 place, MonsterZone& web) : AMonster(place), _m
 void SpiderMonster::readParameters(const Params& params) {
     AMonster::readParameters(params);
     params.read("speedMonster", speedMonster);
-    params.read("coeffAttrito", coeffAttrito);
+    params.read("coeffAttrito", coeffAttrito, {0, 1});
 }
 
 void SpiderMonster::initialize() {

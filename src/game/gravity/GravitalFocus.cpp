@@ -11,9 +11,9 @@ namespace tindravel {
 void GravitalFocus::readParameters(const Params& params) {
     PhysicsObject::readParameters(params);
     params.read("attraction", attraction);
-    params.read("restitution", restitution);
-    params.read("density", density);
-    params.read("friction", friction);
+    params.read("restitution", restitution, RESTITUTION_RANGE);
+    params.read("density", density, DENSITY_RANGE);
+    params.read("friction", friction, FRICTION_RANGE);
     params.read("bodyRadius", bodyRadius);
     params.read("isDynamic", isDynamic);
     params.read("showArea", showArea);

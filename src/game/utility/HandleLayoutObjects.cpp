@@ -19,6 +19,7 @@ namespace {
 
 constexpr double SIDE_WALL_STRETCH = 1.5;
 constexpr double DEFAULT_FPS = 12;
+constexpr Range FPS_RANGE{0, 1000};
 
 // The pictures that come from the common atlas; all others are on the level sheet.
 constexpr std::array<std::string_view, 2> COMMON_STILLS{"metal", "angolo"};
@@ -27,48 +28,6 @@ constexpr std::array<std::string_view, 3> COMMON_CLIPS{"vetro", "gateBlue", "gat
 constexpr std::array<std::string_view, 4> FILE_ENDINGS{".png", ".gif", ".jpg", ".tmx"};
 constexpr std::array<std::string_view, 7> RESERVED_NAMES{
     "bulb", "endLevelSensor", "floor", "ceiling", "leftSide", "rightSide", "gravityComp"};
-
-/// Beyond these the physics engine's single precision fails, or a rule divides by nothing.
-struct Range {
-    std::string_view key;
-    double least;
-    double most;
-};
-constexpr double FAR = 5000;
-constexpr double LARGEST_NUMBER = 1e6;
-constexpr Range RANGES[] = {
-    {"x", -FAR, FAR},
-    {"y", -FAR, FAR},
-    {"startX", -FAR, FAR},
-    {"startY", -FAR, FAR},
-    {"endX", -FAR, FAR},
-    {"endY", -FAR, FAR},
-    {"width", 0, FAR},
-    {"height", 0, FAR},
-    {"radius", 0, FAR},
-    {"friction", 0, 100},
-    {"restitution", 0, 10},
-    {"fps", 0, 1000},
-    {"coeffAttrito", 0, 1},
-    {"fireRate", 0, LARGEST_NUMBER},
-    {"idleMS", 0, LARGEST_NUMBER},
-    {"missileFuseDuration", 0, LARGEST_NUMBER},
-    {"missileRadius", 1, FAR},
-    {"density", 0, 1000},
-};
-
-void checkNumbers(const Params& record) {
-    for (const Params::Entry& entry : record.entries()) {
-        const auto* text = std::get_if<std::string>(&entry.value);
-        const auto* given = std::get_if<double>(&entry.value);
-        const double number = given ? *given : text ? parseNumber(*text).value_or(1) : 1;
-        const auto* row = std::ranges::find(RANGES, entry.key, &Range::key);
-        const Range range = row != std::end(RANGES) ? *row : Range{{}, -LARGEST_NUMBER, LARGEST_NUMBER};
-        if (number < range.least || number > range.most)
-            throw FatalError('"' + entry.key + "\" must be from " + formatNumber(range.least) + " to " +
-                             formatNumber(range.most));
-    }
-}
 
 bool isAmong(std::string_view name, const auto& names) {
     return std::ranges::find(names, name) != names.end();
@@ -94,9 +53,12 @@ void addPicture(Params& record, const AtlasSheet& levelAtlas) {
     } else {
         const std::vector<Texture> frames = (isAmong(name, COMMON_CLIPS) ? common : levelAtlas).frames(name);
         first = frames.front();
-        const double fps = record.valueOr("fps", DEFAULT_FPS);
-        const Vec2 size =
-            Vec2{record.valueOr("width", 0.0), record.valueOr("height", 0.0)} * HandleScale::SCALE_FACTOR;
+        double fps = DEFAULT_FPS;
+        record.read("fps", fps, FPS_RANGE);
+        Vec2 size{};
+        record.read("width", size.x, SIZE_RANGE);
+        record.read("height", size.y, SIZE_RANGE);
+        size = size * HandleScale::SCALE_FACTOR;
         record.set("view", ViewMaker([frames, fps, size] {
                        auto clip = makeOwned<FrameClip>(frames, fps);
                        clip->scaleX = size.x / frames.front().region.width;
@@ -118,7 +80,7 @@ Params recordOf(const LayoutEntry& entry, const AtlasSheet& atlas) {
                   {"height", isSideWall ? entry.height * SIDE_WALL_STRETCH : entry.height},
                   {"rotation", entry.rotation}});
     record.merge(entry.parameters);
-    checkNumbers(record);
+    record.holdToRanges();
     addPicture(record, atlas);
     return record;
 }

@@ -63,6 +63,14 @@ TEST_F(LayoutReader, ABrokenLayoutEndsTheGameWithOneLineAndLeavesTheSavedGameAlo
         {bulb + exit + piece("iron", "fer2", {}, {{"view", "rust"}}), R"("fer2": .*rust)"},
         {bulb + exit + piece("glass", "vetro1", {}, {{"fps", "fast"}}),
          R"("vetro1": "fps" must be a number)"},
+        {bulb + exit + piece("glass", "vetro2", {}, {{"fps", "2000"}}),
+         R"("vetro2": "fps" must be from 0 to 1000)"},
+        {bulb + exit + piece("iron", "fer3", {}, {{"restitution", "11"}}),
+         R"("fer3": "restitution" must be from 0 to 10)"},
+        {bulb + exit + piece("coil", "coil1", {}, {{"density", "-1"}}),
+         R"("coil1": "density" must be from 0 to 1000)"},
+        {bulb + exit + piece("spider", "web1", {}, {{"coeffAttrito", "2"}}),
+         R"("web1": "coeffAttrito" must be from 0 to 1)"},
     };
     for (const auto& [pieces, complaint] : cases) {
         closeGame();

@@ -58,8 +58,7 @@ TEST_F(FirstLessons, OnlyTheFingersOfLevels3And18KeepTheTouchesThatLandOnThem) {
         game().touchUp(0, middle);
         EXPECT_EQ(target == &picture, keeps) << "level " << level;
         game().runFrames(2);
-        if (keeps)
-            EXPECT_TRUE(isFingerShown()) << "level " << level << ": the bulb was not touched";
+        EXPECT_TRUE(!keeps || isFingerShown()) << "level " << level << ": the bulb was touched";
     }
 }
 
