@@ -11,7 +11,7 @@ if [[ ${1:-} == release || ${1:-} == sanitize ]]; then
     shift
 fi
 
-install_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BAKER_PACKAGES[@]}"
 cmake --preset "$preset" -DTINDRAVEL_TESTS=ON -DTINDRAVEL_WERROR="${CI:-OFF}" --log-level=WARNING
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"

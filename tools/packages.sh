@@ -7,6 +7,12 @@ GAME_PACKAGES=(
     libavcodec-dev libavformat-dev libavutil-dev libmpg123-dev libpng-dev
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+# The asset baker's, which its own tests need too.
+BAKER_PACKAGES=(
+    python3 python3-numpy python3-scipy python3-pil python3-lxml
+    python3-gi python3-gi-cairo python3-cairo gir1.2-rsvg-2.0 fonts-league-spartan
+    abcmidi fluidsynth fluid-soundfont-gm ffmpeg
+)
 
 # Installs those of the given packages that are missing. Where there is no apt, it only lists them.
 install_packages() {
