@@ -10,8 +10,8 @@ namespace tindravel {
 
 namespace {
 
-[[noreturn]] void refuse(std::string_view key, const char* wanted) {
-    throw FatalError("\"" + std::string(key) + "\" must be " + wanted);
+[[noreturn]] void refuse(std::string_view key, std::string_view wanted) {
+    throw FatalError("\"" + std::string(key) + "\" must be " + std::string(wanted));
 }
 
 } // namespace
@@ -50,7 +50,7 @@ bool Params::read(std::string_view key, double& member, Range range) const {
     if (!number)
         refuse(key, "a number");
     if (_heldToRanges && (*number < range.least || *number > range.most))
-        refuse(key, ("from " + formatNumber(range.least) + " to " + formatNumber(range.most)).c_str());
+        refuse(key, "from " + formatNumber(range.least) + " to " + formatNumber(range.most));
     member = *number;
     return true;
 }

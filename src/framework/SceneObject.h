@@ -72,7 +72,8 @@ public:
     void destroy() { retire(); }
 
 protected:
-    /// Each class reads its own parameters, one to a line, after those of its base.
+    /// Each class reads its own parameters, one to a line, after those of its base; a number that has
+    /// to keep within a range gives it there.
     virtual void readParameters(const Params& params);
     virtual void initialize() {}
     /// The last step of `GameState::addObject`: the art is shown and the body built.

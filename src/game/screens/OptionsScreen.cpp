@@ -20,18 +20,18 @@ namespace {
 constexpr double MIDDLE_X = DESIGN_WIDTH / 2;
 constexpr double SIGN_PIPE_X = 236;
 constexpr double CLOUD_X = 660;
-/// The music slider's middle line lies at this over the aspect ratio, less MUSIC_LIFT: a squarer
-/// screen keeps the sliders clear of the main pipe.
+/// The music slider's middle line lies at this over the aspect ratio, less MUSIC_LIFT, so the sliders
+/// sit lower on a squarer screen, which is taller in design pixels.
 constexpr double MUSIC_OVER_ASPECT = 380;
 constexpr double MUSIC_LIFT = 80;
 constexpr double SLIDER_PITCH = 140;
 /// The top of a slider's sign, on the signs' pipe, above the slider's middle line.
 constexpr double SIGN_ABOVE_SLIDER = 50;
 constexpr double CLOUD_BELOW_EFFECTS = 80;
-/// The video button's middle, just under the main pipe's line, over its joint.
+/// The video button's middle, just under the main pipe's line, where the wide pipe leaves it.
 constexpr double VIDEO_BELOW_PIPE = 4;
 
-/// The small set's pictures are drawn shorter, so its track is longer and its groove narrower.
+/// The small asset set has proportions of its own, with which its slider looks like the others'.
 struct SliderLook {
     double trackLength;
     double grooveStretch; ///< Across, against the track.
@@ -43,7 +43,7 @@ constexpr double FILL_HEIGHT_SCALE = 0.38;
 constexpr MySlider::Offsets SLIDER_OFFSETS{.thumbY = -32, .fillY = -8, .leftBound = 10};
 
 // The cloud switch: a plaque with the cloud on it, and a short track that starts under the plaque.
-constexpr double TOGGLE_FROM_PLAQUE = 38;
+constexpr double TOGGLE_FROM_PLAQUE = 38; ///< From the plaque's middle to the track's left end.
 constexpr double TOGGLE_TRACK_LENGTH = 100;
 constexpr double TOGGLE_GROOVE_LENGTH = 96;
 constexpr double TOGGLE_TRAVEL = 102; ///< Of the thumb: a little further than the groove is long.
