@@ -45,6 +45,7 @@ constexpr double FIGURES_SCALE = 0.9; ///< Of the gauge and the bulb, against th
 constexpr double GAUGE_DROP = 40;
 /// On the gauge's picture.
 constexpr Vec2 HAPPY_BULB_FEET{430, 365};
+constexpr double HAPPY_BULB_FPS = 24;
 /// From the gauge's top right corner to the board's left, clear of the sparks that the bulb throws.
 constexpr double BOARD_GAP = 36;
 /// From the board's left edge to the middle of its lines, over which the record badge stands.
@@ -152,7 +153,7 @@ void EndGameScreen::buildWinView(int coins, int shields) {
     runtime().clock.after(GAUGE_DELAY_MS, gauge, [&gauge, coins] { gauge.animationWinner(coins); });
     const Vec2 gaugeCorner = Vec2{gauge.bounds().right(), gauge.y} / dp(1);
 
-    auto& happyBulb = add<FrameClip>(AssetsInit::uiTextureAtlas().frames("BulbFelice"), 24);
+    auto& happyBulb = add<FrameClip>(AssetsInit::uiTextureAtlas().frames("BulbFelice"), HAPPY_BULB_FPS);
     happyBulb.loop = happyBulb.touchable = false;
     happyBulb.stop();
     happyBulb.setScale(FIGURES_SCALE * rapportoScale());
