@@ -22,7 +22,7 @@
 namespace tindravel {
 namespace {
 
-// Design pixels, but where a name says otherwise.
+// Design pixels, but for the corner of the level's name.
 
 /// The upright pipe that carries the buttons.
 struct ButtonPipe {
@@ -40,8 +40,7 @@ constexpr double SHADE_ALPHA = 0.35;
 // The won level: the gauge on the left, the happy bulb at its foot, the score board to its right.
 constexpr double GAUGE_LEFT = 30;
 constexpr double FIGURES_SCALE = 0.9; ///< Of the gauge and the bulb, against their design sizes.
-/// The gauge sits this far below the middle, over the aspect ratio; the larger asset sets take it
-/// further down by their own scale.
+/// The gauge sits this far below the middle, over the aspect ratio and times the asset set's scale.
 constexpr double GAUGE_DROP = 40;
 /// On the gauge's picture.
 constexpr Vec2 HAPPY_BULB_FEET{430, 365};
@@ -79,6 +78,12 @@ struct Vent {
 constexpr Vent VENTS[] = {{{339, 47}, -30, 5}, {{362, 22}, -10, 5}, {{395, 10}, 0, 1}};
 /// By coins, then by vent.
 constexpr double STEAM_DELAYS_MS[4][3] = {{}, {1550}, {1450, 1950}, {1350, 1850, 2150}};
+
+/// Where a node lies, in design pixels.
+Rect designBounds(const DisplayNode& node) {
+    const Rect onScreen = node.bounds();
+    return {onScreen.x / dp(1), onScreen.y / dp(1), onScreen.width / dp(1), onScreen.height / dp(1)};
+}
 
 void pulse(DisplayNode& node, double toScale) {
     animationClock().tween(node, PULSE_SECONDS).scaleTo(toScale).repeat(ValueTween::ENDLESS, true);
@@ -136,7 +141,7 @@ void EndGameScreen::addButtons(bool won) {
     };
     TouchButton& top = won ? addPushButton(*this, "play", [this] { onPressBtnNextLevel(); })
                            : addPushButton(*this, "replay", replay);
-    const double topY = height / pipe.topEdgeParts + top.height() / dp(1) / 2;
+    const double topY = height / pipe.topEdgeParts + designBounds(top).height / 2;
     centreAt(top, {x, topY});
     if (won)
         centreAt(addPushButton(*this, "replay", replay), {x, height / 2});
@@ -148,10 +153,11 @@ void EndGameScreen::addButtons(bool won) {
 void EndGameScreen::buildWinView(int coins, int shields) {
     auto& gauge = add<BulbMeter>();
     gauge.setScale(FIGURES_SCALE * rapportoScale());
-    const double drop = dp(GAUGE_DROP / HandleScale::ASPECT_RATIO) * menuScaleFactor();
-    gauge.setPosition({dp(GAUGE_LEFT), (HandleScale::SCREEN_HEIGHT - gauge.height()) / 2 + drop});
+    const double drop = GAUGE_DROP / HandleScale::ASPECT_RATIO * menuScaleFactor();
+    const double gaugeTop = (designHeight() - designBounds(gauge).height) / 2 + drop;
+    gauge.setPosition(dp({GAUGE_LEFT, gaugeTop}));
     runtime().clock.after(GAUGE_DELAY_MS, gauge, [&gauge, coins] { gauge.animationWinner(coins); });
-    const Vec2 gaugeCorner = Vec2{gauge.bounds().right(), gauge.y} / dp(1);
+    const Vec2 gaugeCorner{designBounds(gauge).right(), gaugeTop};
 
     auto& happyBulb = add<FrameClip>(AssetsInit::uiTextureAtlas().frames("BulbFelice"), HAPPY_BULB_FPS);
     happyBulb.loop = happyBulb.touchable = false;
@@ -213,11 +219,11 @@ void EndGameScreen::buildDefeatView() {
     GameData::COLLECTABLE.clear();
     DisplayImage& sadBulb = addPicture(*this, uiTexture("BulbTriste"), SAD_BULB_SCALE);
     // In the middle, unless the screen is too low to leave room for the caption under it.
-    const double spareHeight = HandleScale::SCREEN_HEIGHT - sadBulb.height();
-    sadBulb.setPosition({dp(SAD_BULB_LEFT), std::min(spareHeight / 2, spareHeight - dp(CAPTION_ROOM))});
-    const Rect figure = sadBulb.bounds();
+    const double spareHeight = designHeight() - designBounds(sadBulb).height;
+    sadBulb.setPosition(dp({SAD_BULB_LEFT, std::min(spareHeight / 2, spareHeight - CAPTION_ROOM)}));
+    const Rect figure = designBounds(sadBulb);
     centreAt(addLabel(*this, "TRY AGAIN !!!", CAPTION_SIZE),
-             Vec2{figure.centre().x, figure.bottom()} / dp(1) + Vec2{0, CAPTION_BELOW_BULB});
+             {figure.centre().x, figure.bottom() + CAPTION_BELOW_BULB});
 }
 
 void EndGameScreen::onPressBtnNextLevel() {
