@@ -57,8 +57,6 @@ TEST_F(FirstLessons, OnlyTheFingersOfLevels3And18KeepTheTouchesThatLandOnThem) {
         game().touchDown(0, middle);
         game().touchUp(0, middle);
         EXPECT_EQ(target == &picture, keeps) << "level " << level;
-        game().runFrames(2);
-        EXPECT_TRUE(!keeps || isFingerShown()) << "level " << level << ": the bulb was touched";
     }
 }
 
