@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -6,7 +8,9 @@
 #include "audio/SoundManager.h"
 #include "display/AnimationClock.h"
 #include "display/AssetRegistry.h"
+#include "driver/Answers.h"
 #include "framework/GameEngine.h"
+#include "game/Constants.h"
 #include "game/GameData.h"
 #include "game/screens/BackgroundMenu.h"
 #include "game/screens/HandleLevelsChoiceScreen.h"
@@ -14,6 +18,8 @@
 #include "game/screens/MapScreenView.h"
 #include "game/screens/MenuFrame.h"
 #include "game/utility/HandleAssets.h"
+#include "game/utility/HandleVolumes.h"
+#include "game/utility/HandleXML_Game.h"
 #include "support/PlayTest.h"
 #include "support/ShownNodes.h"
 
@@ -80,6 +86,7 @@ protected:
     }
 
     SoundManager& sound() { return game().engine().soundManager(); }
+    Json volumes() { return describe(game(), "volumes"); }
 };
 
 TEST_F(MenusTest, AFirstLaunchLeadsThroughBothVideosIntoLevelOne) {
@@ -256,24 +263,41 @@ TEST_F(MenusTest, ThePowerUpBarTogglesAmongTheAvailableOnes) {
     }
 }
 
-TEST_F(MenusTest, VolumesFollowTheSlidersOnACurveAndOutliveTheProgram) {
+TEST_F(MenusTest, EachGroupPlaysAtItsSlidersVolumeLaunchAfterLaunch) {
+    options.platform = Platform::Ios;
+    options.cloudDir = data / "cloud";
+    const Json atDefaults = {{"music", std::pow(0.7, 1.5)}, {"effects", std::pow(0.7, 1.5)}};
+    EXPECT_EQ(volumes(), atDefaults) << "at the first launch";
     go({"options"});
-    EXPECT_DOUBLE_EQ(sound().soundGroup("BGM").volume(), 0.7);
-    EXPECT_NEAR(sound().soundGroup("SFX").volume(), 0.586, 1e-3);
+    EXPECT_EQ(volumes(), atDefaults) << "on opening the options";
 
     dragThumb("gear:music", 606);
     dragThumb("gear:effects", 2000);
     const double music = saved().volumeBG;
     EXPECT_NEAR(music, 0.5, 0.01);
-    EXPECT_NEAR(sound().soundGroup("BGM").volume(), 0.354, 0.01);
+    EXPECT_EQ(saved().volumeSFX, 1);
+    const Json set = {{"music", std::pow(music, 1.5)}, {"effects", 1.0}};
+    EXPECT_EQ(volumes(), set);
     const double thumbX = boundsOf("gear:music").x;
     go({"back"});
 
     closeGame();
-    EXPECT_EQ(sound().soundGroup("BGM").volume(), music);
-    EXPECT_EQ(sound().soundGroup("SFX").volume(), 1);
+    EXPECT_EQ(volumes(), set) << "after a relaunch";
     go({"options"});
     EXPECT_NEAR(boundsOf("gear:music").x, thumbX, 10);
+    go({"gear:cloud"});
+    play("wait 20\npress gear:cloud\nwait 20\npress gear:cloud");
+    EXPECT_TRUE(Constants::ICLOUD_ENABLED);
+    EXPECT_EQ(volumes(), set) << "after a merge with the cloud's copy";
+}
+
+TEST_F(MenusTest, ASavedVolumeOutOfRangeIsHeardAtTheNearestEnd) {
+    saved().volumeBG = -0.5;
+    saved().volumeSFX = 7;
+    HandleXML_Game::saveXML_GAME(saved());
+    closeGame();
+    EXPECT_EQ(volumes(), (Json{{"music", 0.0}, {"effects", 1.0}}));
+    EXPECT_EQ(HandleVolumes::groupVolume(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 TEST_F(MenusTest, TheCloudSwitchCarriesProgressToAnotherDevice) {

@@ -8,6 +8,7 @@
 #include "game/screens/MySlider.h"
 #include "game/screens/VideoChoiceScreen.h"
 #include "game/utility/HandleScale.h"
+#include "game/utility/HandleVolumes.h"
 #include "game/utility/HandleXML_Game.h"
 #include "runtime/Device.h"
 #include "ui/ToggleControl.h"
@@ -20,9 +21,6 @@ constexpr double MIDDLE_X = DESIGN_WIDTH / 2;
 constexpr double SIGN_PIPE_X = 236;
 constexpr double CLOUD_X = 660;
 constexpr double SLIDER_PITCH = 140;
-
-/// The ear hears a linear slider as all loud; this power evens it out.
-constexpr double VOLUME_CURVE = 1.5;
 
 /// A track of `length` design pixels plus its cap, starting at the origin, in pixels of the asset set.
 /// Returns its groove, which the caller sizes.
@@ -158,12 +156,14 @@ void OptionsScreen::createIcloudToggle(double y) {
 
 void OptionsScreen::updateVolumeMusic() {
     GameData::XML_GAME.volumeBG = _sliderVolumeMusic->value();
-    engine().soundManager().soundGroup("BGM").setVolume(std::pow(_sliderVolumeMusic->value(), VOLUME_CURVE));
+    engine().soundManager().soundGroup("BGM").setVolume(
+        HandleVolumes::groupVolume(_sliderVolumeMusic->value()));
 }
 
 void OptionsScreen::updateVolumeSound() {
     GameData::XML_GAME.volumeSFX = _sliderVolumeSound->value();
-    engine().soundManager().soundGroup("SFX").setVolume(std::pow(_sliderVolumeSound->value(), VOLUME_CURVE));
+    engine().soundManager().soundGroup("SFX").setVolume(
+        HandleVolumes::groupVolume(_sliderVolumeSound->value()));
 }
 
 void OptionsScreen::onPressBtnVideo() {
