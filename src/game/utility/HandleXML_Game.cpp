@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameData.h"
-#include "game/utility/HandleVolumes.h"
 #include "runtime/Device.h"
 #include "runtime/Diagnostics.h"
 #include "runtime/Files.h"
@@ -73,7 +72,6 @@ void HandleXML_Game::synchronizeXml(std::string_view cloudText, SavedGame& local
     }
     local.merge(*cloud);
     GameData::storageXML(local);
-    HandleVolumes::applySaved();
     saveXML_GAME(local);
 }
 
