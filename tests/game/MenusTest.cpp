@@ -340,28 +340,31 @@ TEST_F(MenusTest, TheGalleryReplaysOnlyWhatHasBeenSeen) {
 }
 
 TEST_F(MenusTest, AVideoIsAsLoudAsTheMusicSetting) {
+    // The music slider's saved position: 0.55 puts the music at 0.41, under the iPhone's threshold.
     const struct {
         Platform platform;
-        double music;
+        double slider;
         bool muted;
         double system, runtime;
-    } cases[] = {{Platform::Ios, 0.3, false, 0.3, 0.85},
-                 {Platform::Ios, 0.48, false, 0.9, 0.85},
+    } cases[] = {{Platform::Ios, 0.55, false, std::pow(0.55, 1.5), 0.85},
+                 {Platform::Ios, 0.62, false, 0.9, 0.85},
                  {Platform::Ios, 0.7, true, 0, 0.85},
-                 {Platform::Android, 0.425, false, 0.9, 0.5},
+                 {Platform::Android, 0.5, false, 0.9, std::pow(0.5, 1.5) / 0.85},
                  {Platform::Android, 0.7, true, 0.9, 0}};
-    for (const auto& [platform, music, muted, system, runtime] : cases) {
+    for (const auto& [platform, slider, muted, system, runtime] : cases) {
         closeGame();
         options.platform = platform;
+        saved().volumeBG = slider;
         saved().videos[0].played = false;
+        HandleXML_Game::saveXML_GAME(saved());
+        closeGame();
         SystemVolume& device = game().device().systemVolume();
         device.setVolume(0.9);
-        sound().soundGroup("BGM").setVolume(music);
         sound().setMuteAll(muted);
 
         play("press play");
-        EXPECT_DOUBLE_EQ(device.volume(), system);
-        EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), runtime);
+        EXPECT_DOUBLE_EQ(device.volume(), system) << slider;
+        EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), runtime) << slider;
         skipVideo();
         EXPECT_DOUBLE_EQ(device.volume(), 0.9);
         EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), 0.85);
