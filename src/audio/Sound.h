@@ -45,9 +45,9 @@ public:
 private:
     friend class SoundManager;
 
-    /// Why a playing is silent. Each kind is put on and lifted by its own calls alone; while either is
-    /// on, the playing is held.
-    enum class Hold { Alone, WithAll, COUNT };
+    /// Why a playing is silent: held by its own name, or with all sounds. Each kind is put on and lifted
+    /// by its own calls alone; while either is on, the playing is held.
+    enum class Hold { ByName, WithAll, COUNT };
     using Holds = std::bitset<static_cast<std::size_t>(Hold::COUNT)>;
 
     struct Playing {

@@ -46,12 +46,12 @@ void SoundManager::haltSound(std::string_view id) {
 
 void SoundManager::holdSound(std::string_view id) {
     if (Sound* sound = soundByName(id))
-        sound->setHold(Sound::Hold::Alone, true);
+        sound->setHold(Sound::Hold::ByName, true);
 }
 
 void SoundManager::continueSound(std::string_view id) {
     if (Sound* sound = soundByName(id))
-        sound->setHold(Sound::Hold::Alone, false);
+        sound->setHold(Sound::Hold::ByName, false);
 }
 
 bool SoundManager::isSoundPlaying(std::string_view id) const {
