@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/SilentOutput.h"
+#include "host/LiveVideo.h"
 #include "host/Speakers.h"
 #include "host/VideoFile.h"
 #include "support/TestRuntime.h"
@@ -25,6 +26,15 @@ int largestStep(std::span<const std::int16_t> samples) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         largest = std::max(largest, std::abs(samples[i] - (i < CHANNELS ? 0 : samples[i - CHANNELS])));
     return largest;
+}
+
+/// What SDL's disk driver wrote.
+Samples readSamples(const std::string& path) {
+    Samples samples(std::filesystem::file_size(path) / sizeof(std::int16_t));
+    std::ifstream(path, std::ios::binary)
+        .read(reinterpret_cast<char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    return samples;
 }
 
 TEST(Speakers, FadeEverySoundInAndOutOnTheSoundCardClosingIncluded) {
@@ -50,14 +60,48 @@ TEST(Speakers, FadeEverySoundInAndOutOnTheSoundCardClosingIncluded) {
     }
     unsetenv("SDL_DISKAUDIOFILE");
 
-    Samples heard(std::filesystem::file_size(recording) / sizeof(std::int16_t));
-    std::ifstream(recording, std::ios::binary)
-        .read(reinterpret_cast<char*>(heard.data()),
-              static_cast<std::streamsize>(heard.size() * sizeof(std::int16_t)));
+    const Samples heard = readSamples(recording);
     ASSERT_GT(heard.size(), 0.15 * SAMPLE_RATE * CHANNELS);
     EXPECT_EQ(*std::ranges::max_element(heard), LEVEL);
     EXPECT_LE(largestStep(heard), LEVEL / (Mixer::GLIDE_SECONDS * SAMPLE_RATE) + 1);
     EXPECT_EQ(heard.back(), 0) << "faded out before the card closed";
+}
+
+TEST(Speakers, ASkippedVideosSoundFadesOut) {
+    const std::string path = sourceFolder() + "/tests/data/red-then-blue.mp4";
+    const auto opening = [&path] {
+        const auto start = std::chrono::steady_clock::now();
+        const VideoFile pictures(path);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const Samples sound = decodeVideoSound(path);
+    const TemporaryFolder folder;
+    const std::string recording = folder / "card.raw";
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    useAudioDriver("disk");
+    {
+        TestRuntime game;
+        Speakers speakers;
+        // Skipped in the middle of its tone, which lasts from 0.5 s to the end at 1 s.
+        const auto skip = std::chrono::steady_clock::now() + 2 * opening() + 750ms;
+        LiveVideo video(path, speakers, true);
+        while (std::chrono::steady_clock::now() < skip) {
+            game.runFrames(1);
+            std::this_thread::sleep_for(5ms);
+        }
+        video.retire();
+        std::this_thread::sleep_for(50ms);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    const Samples heard = readSamples(recording);
+    ASSERT_GT(*std::ranges::max_element(heard), 8000) << "the tone was heard";
+    const auto last =
+        std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
+    const int loudest = *std::ranges::max_element(sound);
+    // A cut would end on a sample of any size; a fade ends on ever smaller ones.
+    EXPECT_LE(std::abs(*last), loudest / (Mixer::GLIDE_SECONDS * SAMPLE_RATE) + 1);
+    EXPECT_LE(largestStep(heard), largestStep(sound) + loudest / (Mixer::GLIDE_SECONDS * SAMPLE_RATE) + 1);
 }
 
 TEST(Decoding, ARewoundLoopBeginsExactlyAsItDidTheFirstTime) {
