@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libsigc++-3.0-dev libcli11-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libgl1
+    libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libgl1
     libavcodec-dev libavformat-dev libavutil-dev libmpg123-dev libpng-dev
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)

@@ -41,7 +41,7 @@ void Sound::pollLoad() {
 
 void Sound::start() {
     if (_looping && !_playings.empty()) {
-        setHold(_playings.front(), Hold::None);
+        setHolds(_playings.front(), {});
         return;
     }
     std::erase_if(_playings, [this](const Playing& playing) { return isOver(playing); });
@@ -53,45 +53,37 @@ void Sound::giveVoice(Playing& playing) {
     playing.since = runtime().clock.now();
     if (!_loaded || !_clip)
         return;
-    const bool held = playing.hold != Hold::None;
+    const bool held = playing.holds.any();
     playing.voice = _clip->play(held ? 0 : gain(), _looping);
     playing.voice->setPaused(held);
     playing.voice->setGain(gain());
 }
 
-void Sound::hold(Hold kind) {
+void Sound::setHold(Hold kind, bool on) {
     for (Playing& playing : _playings)
-        if (playing.hold != Hold::Alone)
-            setHold(playing, kind);
+        setHolds(playing, Holds(playing.holds).set(static_cast<std::size_t>(kind), on));
 }
 
-void Sound::resume(Hold kind) {
-    for (Playing& playing : _playings)
-        if (playing.hold == kind)
-            setHold(playing, Hold::None);
-}
-
-void Sound::setHold(Playing& playing, Hold hold) {
+void Sound::setHolds(Playing& playing, Holds holds) {
     const ClockTime now = runtime().clock.now();
-    if (playing.hold == Hold::None)
+    if (playing.holds.none())
         playing.played += now - playing.since;
     playing.since = now;
-    playing.hold = hold;
+    playing.holds = holds;
     if (playing.voice)
-        playing.voice->setPaused(hold != Hold::None);
+        playing.voice->setPaused(holds.any());
 }
 
 bool Sound::isOver(const Playing& playing) const {
     if (_looping || !_loaded)
         return false;
-    const ClockTime running =
-        playing.hold == Hold::None ? runtime().clock.now() - playing.since : ClockTime();
+    const ClockTime running = playing.holds.none() ? runtime().clock.now() - playing.since : ClockTime();
     return !_clip || toMs(playing.played + running) >= _clip->seconds() * 1000;
 }
 
 bool Sound::isPlaying() const {
     return std::ranges::any_of(
-        _playings, [this](const Playing& playing) { return playing.hold == Hold::None && !isOver(playing); });
+        _playings, [this](const Playing& playing) { return playing.holds.none() && !isOver(playing); });
 }
 
 void Sound::setVolume(double volume) {

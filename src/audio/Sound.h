@@ -3,6 +3,7 @@
 // speakers, so they are the same in every run.
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "audio/AudioOutput.h"
@@ -44,25 +45,29 @@ public:
 private:
     friend class SoundManager;
 
-    enum class Hold { None, Alone, WithAll };
+    /// Why a playing is silent: held by its own name, or with all sounds. Each kind is put on and lifted
+    /// by its own calls alone; while either is on, the playing is held.
+    enum class Hold { ByName, WithAll, COUNT };
+    using Holds = std::bitset<static_cast<std::size_t>(Hold::COUNT)>;
 
     struct Playing {
         std::unique_ptr<Voice> voice; ///< Null while the file loads, and if it failed to.
-        Hold hold = Hold::None;
+        Holds holds;
         ClockTime played{}; ///< Before `since`.
         ClockTime since{};
     };
 
+    /// A looping sound that has a playing goes on with it, its holds lifted.
     void start();
     void halt() { _playings.clear(); }
-    void hold(Hold kind);
-    /// Resumes what is held in this way.
-    void resume(Hold kind);
+    /// On every playing.
+    void setHold(Hold kind, bool on);
     void fadeTo(double volume, double seconds);
 
     void pollLoad();
     void giveVoice(Playing& playing);
-    void setHold(Playing& playing, Hold hold);
+    /// The one place where a playing's holds change; its voice and its count of time follow them.
+    void setHolds(Playing& playing, Holds holds);
     bool isOver(const Playing& playing) const;
     void stepFade(double from, double to, ClockTime began, double seconds);
     double gain() const { return _group._muted ? 0 : _volume * _group._volume; }

@@ -46,12 +46,12 @@ void SoundManager::haltSound(std::string_view id) {
 
 void SoundManager::holdSound(std::string_view id) {
     if (Sound* sound = soundByName(id))
-        sound->hold(Sound::Hold::Alone);
+        sound->setHold(Sound::Hold::ByName, true);
 }
 
 void SoundManager::continueSound(std::string_view id) {
     if (Sound* sound = soundByName(id))
-        sound->resume(Sound::Hold::Alone);
+        sound->setHold(Sound::Hold::ByName, false);
 }
 
 bool SoundManager::isSoundPlaying(std::string_view id) const {
@@ -66,12 +66,12 @@ void SoundManager::fadeSoundTo(std::string_view id, double volume, double second
 
 void SoundManager::holdAllSounds() {
     for (auto& [id, sound] : _sounds)
-        sound.hold(Sound::Hold::WithAll);
+        sound.setHold(Sound::Hold::WithAll, true);
 }
 
 void SoundManager::continueAllSounds() {
     for (auto& [id, sound] : _sounds)
-        sound.resume(Sound::Hold::WithAll);
+        sound.setHold(Sound::Hold::WithAll, false);
 }
 
 void SoundManager::setMuteAll(bool muted) {

@@ -10,6 +10,7 @@
 #include "game/utility/HandleScale.h"
 #include "game/utility/HandleSounds.h"
 #include "game/utility/HandleSoundtracks.h"
+#include "game/utility/HandleVolumes.h"
 #include "game/utility/HandleXML_Game.h"
 #include "runtime/Device.h"
 #include "runtime/Runtime.h"
@@ -82,8 +83,7 @@ void Tindravel::createLevelManager() {
     levelSequence.levelChanged.add(*this,
                                    [this](Owned<GameState>& level) { setCurrentState(std::move(level)); });
 
-    soundManager().soundGroup("BGM").setVolume(GameData::XML_GAME.volumeBG);
-    soundManager().soundGroup("SFX").setVolume(GameData::XML_GAME.volumeSFX);
+    HandleVolumes::applySaved();
 }
 
 void Tindravel::showMenu() {

@@ -1,4 +1,3 @@
-// SDL2_mixer could decode these files too, but it silences the speakers for as long as that takes.
 #include "host/Samples.h"
 
 #include <algorithm>

@@ -1,11 +1,9 @@
-// Sound through SDL2_mixer. Every sound, music too, is decoded whole and played on a channel of its
-// own, because the mixer can stream only one track and the game cross-fades two.
+// Sound through SDL2 and our own mixer. Short sounds are decoded whole before they play; longer ones,
+// the music, as they play.
 #pragma once
 
-#include <vector>
-
 #include "audio/AudioOutput.h"
-#include "host/Samples.h"
+#include "host/Mixer.h"
 #include "host/Sdl.h"
 #include "runtime/Device.h"
 
@@ -16,6 +14,7 @@ public:
     /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
     /// its clips.
     Speakers();
+    /// Lets what still plays fade out first.
     ~Speakers() override;
 
     /// Decodes the MP3 file in the background.
@@ -28,11 +27,11 @@ public:
     void setVolume(double volume) override;
 
 private:
-    void applyGains() const;
+    void applyGains();
 
     SdlSubsystem _audio{SDL_INIT_AUDIO};
-    bool _isOpen;
-    std::vector<bool> _channelsTaken;
+    Mixer _mixer;
+    SDL_AudioDeviceID _device = 0;
     double _runtimeGain = 1;
     double _systemVolume = 1;
 };

@@ -142,6 +142,8 @@ TEST_F(SoundManagerTest, ContinuingAllLeavesASoundThatWasHeldByName) {
     sounds.continueAllSounds();
     EXPECT_TRUE(sounds.isSoundPlaying("clank"));
     EXPECT_FALSE(sounds.isSoundPlaying("music"));
+    sounds.continueSound("music");
+    EXPECT_EQ(output.heard().size(), 2);
 }
 
 TEST_F(SoundManagerTest, ADelayedSoundPlaysOnTimeUnlessItWasDropped) {

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -6,7 +8,9 @@
 #include "audio/SoundManager.h"
 #include "display/AnimationClock.h"
 #include "display/AssetRegistry.h"
+#include "driver/Answers.h"
 #include "framework/GameEngine.h"
+#include "game/Constants.h"
 #include "game/GameData.h"
 #include "game/screens/BackgroundMenu.h"
 #include "game/screens/HandleLevelsChoiceScreen.h"
@@ -14,6 +18,8 @@
 #include "game/screens/MapScreenView.h"
 #include "game/screens/MenuFrame.h"
 #include "game/utility/HandleAssets.h"
+#include "game/utility/HandleVolumes.h"
+#include "game/utility/HandleXML_Game.h"
 #include "support/PlayTest.h"
 #include "support/ShownNodes.h"
 
@@ -80,6 +86,7 @@ protected:
     }
 
     SoundManager& sound() { return game().engine().soundManager(); }
+    Json volumes() { return describe(game(), "volumes"); }
 };
 
 TEST_F(MenusTest, AFirstLaunchLeadsThroughBothVideosIntoLevelOne) {
@@ -256,24 +263,41 @@ TEST_F(MenusTest, ThePowerUpBarTogglesAmongTheAvailableOnes) {
     }
 }
 
-TEST_F(MenusTest, VolumesFollowTheSlidersOnACurveAndOutliveTheProgram) {
+TEST_F(MenusTest, EachGroupPlaysAtItsSlidersVolumeLaunchAfterLaunch) {
+    options.platform = Platform::Ios;
+    options.cloudDir = data / "cloud";
+    const Json atDefaults = {{"music", std::pow(0.7, 1.5)}, {"effects", std::pow(0.7, 1.5)}};
+    EXPECT_EQ(volumes(), atDefaults) << "at the first launch";
     go({"options"});
-    EXPECT_DOUBLE_EQ(sound().soundGroup("BGM").volume(), 0.7);
-    EXPECT_NEAR(sound().soundGroup("SFX").volume(), 0.586, 1e-3);
+    EXPECT_EQ(volumes(), atDefaults) << "on opening the options";
 
     dragThumb("gear:music", 606);
     dragThumb("gear:effects", 2000);
     const double music = saved().volumeBG;
     EXPECT_NEAR(music, 0.5, 0.01);
-    EXPECT_NEAR(sound().soundGroup("BGM").volume(), 0.354, 0.01);
+    EXPECT_EQ(saved().volumeSFX, 1);
+    const Json set = {{"music", std::pow(music, 1.5)}, {"effects", 1.0}};
+    EXPECT_EQ(volumes(), set);
     const double thumbX = boundsOf("gear:music").x;
     go({"back"});
 
     closeGame();
-    EXPECT_EQ(sound().soundGroup("BGM").volume(), music);
-    EXPECT_EQ(sound().soundGroup("SFX").volume(), 1);
+    EXPECT_EQ(volumes(), set) << "after a relaunch";
     go({"options"});
     EXPECT_NEAR(boundsOf("gear:music").x, thumbX, 10);
+    go({"gear:cloud"});
+    play("wait 20\npress gear:cloud\nwait 20\npress gear:cloud");
+    EXPECT_TRUE(Constants::ICLOUD_ENABLED);
+    EXPECT_EQ(volumes(), set) << "after a merge with the cloud's copy";
+}
+
+TEST_F(MenusTest, ASavedVolumeOutOfRangeIsHeardAtTheNearestEnd) {
+    saved().volumeBG = -0.5;
+    saved().volumeSFX = 7;
+    HandleXML_Game::saveXML_GAME(saved());
+    closeGame();
+    EXPECT_EQ(volumes(), (Json{{"music", 0.0}, {"effects", 1.0}}));
+    EXPECT_EQ(HandleVolumes::groupVolume(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 TEST_F(MenusTest, TheCloudSwitchCarriesProgressToAnotherDevice) {
@@ -316,28 +340,31 @@ TEST_F(MenusTest, TheGalleryReplaysOnlyWhatHasBeenSeen) {
 }
 
 TEST_F(MenusTest, AVideoIsAsLoudAsTheMusicSetting) {
+    // The music slider's saved position: 0.55 puts the music at 0.41, under the iPhone's threshold.
     const struct {
         Platform platform;
-        double music;
+        double slider;
         bool muted;
         double system, runtime;
-    } cases[] = {{Platform::Ios, 0.3, false, 0.3, 0.85},
-                 {Platform::Ios, 0.48, false, 0.9, 0.85},
+    } cases[] = {{Platform::Ios, 0.55, false, std::pow(0.55, 1.5), 0.85},
+                 {Platform::Ios, 0.62, false, 0.9, 0.85},
                  {Platform::Ios, 0.7, true, 0, 0.85},
-                 {Platform::Android, 0.425, false, 0.9, 0.5},
+                 {Platform::Android, 0.5, false, 0.9, std::pow(0.5, 1.5) / 0.85},
                  {Platform::Android, 0.7, true, 0.9, 0}};
-    for (const auto& [platform, music, muted, system, runtime] : cases) {
+    for (const auto& [platform, slider, muted, system, runtime] : cases) {
         closeGame();
         options.platform = platform;
+        saved().volumeBG = slider;
         saved().videos[0].played = false;
+        HandleXML_Game::saveXML_GAME(saved());
+        closeGame();
         SystemVolume& device = game().device().systemVolume();
         device.setVolume(0.9);
-        sound().soundGroup("BGM").setVolume(music);
         sound().setMuteAll(muted);
 
         play("press play");
-        EXPECT_DOUBLE_EQ(device.volume(), system);
-        EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), runtime);
+        EXPECT_DOUBLE_EQ(device.volume(), system) << slider;
+        EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), runtime) << slider;
         skipVideo();
         EXPECT_DOUBLE_EQ(device.volume(), 0.9);
         EXPECT_DOUBLE_EQ(sound().volumeRuntimeSound(), 0.85);

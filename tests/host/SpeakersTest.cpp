@@ -1,10 +1,12 @@
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "audio/SilentOutput.h"
+#include "host/LiveVideo.h"
 #include "host/Speakers.h"
 #include "host/VideoFile.h"
 #include "support/TestRuntime.h"
@@ -18,57 +20,88 @@ void useAudioDriver(const char* name) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
 }
 
-/// The last sample of the next block that goes to the sound card.
-int nextOutput() {
-    static std::atomic<int> blocks, sample;
-    blocks = 0;
-    Mix_SetPostMix(
-        [](void*, Uint8* block, int bytes) {
-            sample = reinterpret_cast<std::int16_t*>(block + bytes)[-1];
-            ++blocks;
-        },
-        nullptr);
-    while (blocks == 0)
-        std::this_thread::sleep_for(1ms);
-    Mix_SetPostMix(nullptr, nullptr);
-    return sample;
+/// The largest change from one sample to the next on either side, silence counted before the first.
+int largestStep(std::span<const std::int16_t> samples) {
+    int largest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - (i < CHANNELS ? 0 : samples[i - CHANNELS])));
+    return largest;
 }
 
-TEST(Speakers, MixesVoicesByTheirOwnTheRuntimeAndTheSystemGain) {
-    useAudioDriver("dummy");
-    Speakers speakers;
-    const auto clip = speakers.clipOf(Samples(2000, 640));
-    std::vector<std::unique_ptr<Voice>> voices;
-    for (int i = 0; i < 40; ++i)
-        voices.push_back(clip->play(1, true));
-    EXPECT_EQ(nextOutput(), 40 * 640);
-
-    voices.resize(2);
-    voices[0]->setGain(0.5);
-    EXPECT_EQ(nextOutput(), 320 + 640);
-    voices[0]->setPaused(true);
-    speakers.setRuntimeGain(0.5);
-    speakers.setVolume(0.5);
-    EXPECT_EQ(nextOutput(), 160);
-
-    voices[0].reset();
-    voices[0] = clip->play(1, true);
-    EXPECT_EQ(nextOutput(), 320) << "a channel that was given back paused plays again";
+/// What SDL's disk driver wrote.
+Samples readSamples(const std::string& path) {
+    Samples samples(std::filesystem::file_size(path) / sizeof(std::int16_t));
+    std::ifstream(path, std::ios::binary)
+        .read(reinterpret_cast<char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    return samples;
 }
 
-TEST(Speakers, StreamMusicWithTheGainAndPauseOfAnyOtherVoice) {
-    useAudioDriver("dummy");
-    Speakers speakers;
-    const auto clip = speakers.load(sourceFolder() + "/assets/audio/soundtrack/menu.mp3");
-    EXPECT_GT(clip->seconds(), 60);
-    const auto voice = clip->play(1, true);
-    const auto isHeard = [] { return nextOutput() != 0 || nextOutput() != 0 || nextOutput() != 0; };
-    EXPECT_TRUE(isHeard());
-    voice->setGain(0);
-    EXPECT_FALSE(isHeard());
-    voice->setGain(1);
-    voice->setPaused(true);
-    EXPECT_FALSE(isHeard());
+TEST(Speakers, FadeEverySoundInAndOutOnTheSoundCardClosingIncluded) {
+    const TemporaryFolder folder;
+    const std::string recording = folder / "card.raw";
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    useAudioDriver("disk");
+    // Full level from the first sample: without a fade every start and stop would jump by all of it.
+    constexpr int LEVEL = 20000;
+    {
+        Speakers speakers;
+        const auto clip = speakers.clipOf(Samples(SAMPLE_RATE * CHANNELS, LEVEL));
+        auto voice = clip->play(1, true);
+        std::this_thread::sleep_for(60ms);
+        voice->setPaused(true);
+        std::this_thread::sleep_for(30ms);
+        voice->setPaused(false);
+        std::this_thread::sleep_for(30ms);
+        voice.reset();
+        std::this_thread::sleep_for(30ms);
+        voice = clip->play(1, false);
+        std::this_thread::sleep_for(30ms);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    const Samples heard = readSamples(recording);
+    ASSERT_GT(heard.size(), 0.15 * SAMPLE_RATE * CHANNELS);
+    EXPECT_EQ(*std::ranges::max_element(heard), LEVEL);
+    EXPECT_LE(largestStep(heard), LEVEL / (Mixer::GLIDE_SECONDS * SAMPLE_RATE) + 1);
+    EXPECT_EQ(heard.back(), 0) << "faded out before the card closed";
+}
+
+TEST(Speakers, ASkippedVideosSoundFadesOut) {
+    const std::string path = sourceFolder() + "/tests/data/red-then-blue.mp4";
+    const auto opening = [&path] {
+        const auto start = std::chrono::steady_clock::now();
+        const VideoFile pictures(path);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const Samples sound = decodeVideoSound(path);
+    const TemporaryFolder folder;
+    const std::string recording = folder / "card.raw";
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    useAudioDriver("disk");
+    {
+        TestRuntime game;
+        Speakers speakers;
+        // Skipped in the middle of its tone, which lasts from 0.5 s to the end at 1 s.
+        const auto skip = std::chrono::steady_clock::now() + 2 * opening() + 750ms;
+        LiveVideo video(path, speakers, true);
+        while (std::chrono::steady_clock::now() < skip) {
+            game.runFrames(1);
+            std::this_thread::sleep_for(5ms);
+        }
+        video.retire();
+        std::this_thread::sleep_for(50ms);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    const Samples heard = readSamples(recording);
+    ASSERT_GT(*std::ranges::max_element(heard), 8000) << "the tone was heard";
+    const auto last =
+        std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
+    const int loudest = *std::ranges::max_element(sound);
+    // A cut would end on a sample of any size; a fade ends on ever smaller ones.
+    EXPECT_LE(std::abs(*last), loudest / (Mixer::GLIDE_SECONDS * SAMPLE_RATE) + 1);
+    EXPECT_LE(largestStep(heard), largestStep(sound) + loudest / (Mixer::GLIDE_SECONDS * SAMPLE_RATE) + 1);
 }
 
 TEST(Decoding, ARewoundLoopBeginsExactlyAsItDidTheFirstTime) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "audio/SoundManager.h"
 #include "driver/HeadlessGame.h"
 #include "driver/LevelPlay.h"
+#include "framework/GameEngine.h"
 #include "game/GameData.h"
 #include "game/levels/ALevel.h"
 #include "game/screens/HudMenuScreen.h"
@@ -61,6 +63,11 @@ Json describeBulb(Game) {
             {"vy", rounded(bulb->velocity.y)}};
 }
 
+Json describeVolumes(Game game) {
+    SoundManager& sounds = game.engine().soundManager();
+    return {{"music", sounds.soundGroup("BGM").volume()}, {"effects", sounds.soundGroup("SFX").volume()}};
+}
+
 struct Key {
     std::string_view name;
     Json (*read)(Game);
@@ -81,6 +88,7 @@ constexpr Key KEYS[] = {
     {"touched", [](Game) { return builtLevel() ? Json(builtLevel()->touchedNames()) : Json::array(); }},
     {"end", ofLevel<shownEnd>},
     {"buttons", describeButtons},
+    {"volumes", describeVolumes},
     {"quit", [](Game game) -> Json { return game.hasQuit(); }},
 };
 

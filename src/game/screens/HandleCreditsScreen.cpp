@@ -27,7 +27,7 @@ struct Section {
 /// They stand on the left and on the right in turn.
 constexpr Section SECTIONS[] = {
     {"GAME DESIGN", "The Tindravel team"},
-    {"PROGRAMMING", "The Tindravel team\nwith SDL, SDL_image, SDL_mixer,\nBox2D, FFmpeg, libpng, mpg123,\n"
+    {"PROGRAMMING", "The Tindravel team\nwith SDL, SDL_image, Box2D,\nFFmpeg, libpng, mpg123,\n"
                     "pugixml, nlohmann-json,\nlibsigc++, fmt and CLI11"},
     {"GRAPHICS", "The Tindravel team\nLeague Spartan typeface by\nThe League of Moveable Type"},
     {"MUSIC & SFX", "The Tindravel team\nwith the FluidR3 sound font"},

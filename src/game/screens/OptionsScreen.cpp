@@ -8,6 +8,7 @@
 #include "game/screens/MySlider.h"
 #include "game/screens/VideoChoiceScreen.h"
 #include "game/utility/HandleScale.h"
+#include "game/utility/HandleVolumes.h"
 #include "game/utility/HandleXML_Game.h"
 #include "runtime/Device.h"
 #include "ui/ToggleControl.h"
@@ -50,9 +51,6 @@ constexpr double TOGGLE_TRAVEL = 102; ///< Of the thumb: a little further than t
 constexpr double TOGGLE_FONT_SIZE = 19;
 constexpr double TOGGLE_THUMB_SCALE = 0.8;
 constexpr double PLAQUE_SCALE = 0.9;
-
-/// The ear hears a linear slider as all loud; this power evens it out.
-constexpr double VOLUME_CURVE = 1.5;
 
 double assetPixels(double designPixels) {
     return designPixels * menuScaleFactor();
@@ -190,12 +188,14 @@ void OptionsScreen::createIcloudToggle(CloudKeyValueStore& cloud, double y) {
 
 void OptionsScreen::updateVolumeMusic() {
     GameData::XML_GAME.volumeBG = _sliderVolumeMusic->value();
-    engine().soundManager().soundGroup("BGM").setVolume(std::pow(_sliderVolumeMusic->value(), VOLUME_CURVE));
+    engine().soundManager().soundGroup("BGM").setVolume(
+        HandleVolumes::groupVolume(_sliderVolumeMusic->value()));
 }
 
 void OptionsScreen::updateVolumeSound() {
     GameData::XML_GAME.volumeSFX = _sliderVolumeSound->value();
-    engine().soundManager().soundGroup("SFX").setVolume(std::pow(_sliderVolumeSound->value(), VOLUME_CURVE));
+    engine().soundManager().soundGroup("SFX").setVolume(
+        HandleVolumes::groupVolume(_sliderVolumeSound->value()));
 }
 
 void OptionsScreen::onPressBtnVideo() {
