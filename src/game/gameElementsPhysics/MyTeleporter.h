@@ -17,8 +17,8 @@ class MyTeleporter : public TeleporterObject {
 public:
     std::string exitReference; ///< The name of the exit marker.
 
-    // Places are pixels. The first two stop the object, and half a second later put whoever is the passenger
-    // by then on the target again and give the bulb the kept velocity.
+    // Places are pixels. The first two stop the object, and half a second of play later put whoever is the
+    // passenger by then on the target again and give the bulb the kept velocity.
 
     /// Keeps the bulb hidden and in place meanwhile, and begins the level's teleport phase. The caller starts
     /// the hold that ends it.
@@ -37,12 +37,21 @@ protected:
     void prepareBody() override;
 
 private:
+    /// How the passenger spends the half second before his return.
+    enum class Wait {
+        AS_HE_IS, ///< Frozen by an entry, or stopped in sight by safePointTeleport.
+        PINNED,   ///< directTeleport's: out of sight, and put back on the target at every step.
+    };
+
     void teleportHero(const MyTeleporterOut& exit);
     void stopAndMove(PhysicsObject& object, Vec2 place);
-    void scheduleRestore(double milliseconds);
-    void restore();
+    void startWait(Wait wait);
+    void onStep();
+    void giveBack();
 
     bool _opensLeft = false;
+    Wait _wait = Wait::AS_HE_IS;
+    int _stepsWaited = 0;
     std::optional<Vec2> _velIngressoHero; ///< An entry needs none: the frozen body keeps its own.
 };
 

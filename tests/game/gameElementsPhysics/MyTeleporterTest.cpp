@@ -34,12 +34,12 @@ TEST_F(MyTeleporterTest, TakesTheBulbFromItsOpenSideAndSendsHimTheWayTheExitFace
         game().runFrames(20);
         EXPECT_TRUE(isNear(placeOf("bulb"), OUT));
         EXPECT_FALSE(level.getHeroGraphic().visible);
-        EXPECT_TRUE(level.inTeleportPhase);
+        EXPECT_TRUE(level.inTeleportPhase());
 
         EXPECT_NEAR(framesUntilSound("teleporterIn").value_or(0), 11, 1);
         game().runFrames(3);
         EXPECT_TRUE(level.getHeroGraphic().visible);
-        EXPECT_FALSE(level.inTeleportPhase);
+        EXPECT_FALSE(level.inTeleportPhase());
         EXPECT_EQ(level.statoGioco(), STATO_VOLO);
         EXPECT_TRUE(isNear(velocityOf("bulb"), {*row.leavingSide * std::abs(entering.x), entering.y}));
         EXPECT_GT(distance(placeOf("bulb"), OUT), 10);
@@ -82,7 +82,7 @@ TEST_F(MyTeleporterTest, AMoveByCodeStopsTheBulbForHalfASecond) {
         } else {
             teleporter->safePointTeleport(level.getHero(), toPlayField(OUT));
         }
-        EXPECT_EQ(level.inTeleportPhase, direct);
+        EXPECT_EQ(level.inTeleportPhase(), direct);
 
         game().runFrames(28);
         EXPECT_TRUE(isNear(placeOf("bulb"), OUT));
@@ -91,6 +91,18 @@ TEST_F(MyTeleporterTest, AMoveByCodeStopsTheBulbForHalfASecond) {
         EXPECT_TRUE(level.getHeroGraphic().visible);
         EXPECT_TRUE(isNear(velocityOf("bulb"), velocity));
     }
+}
+
+TEST_F(MyTeleporterTest, TheHalfSecondIsOneOfPlay) {
+    ALevel& level = openWeightless("");
+    play("launch 0 3");
+    const auto teleporter = make<MyTeleporter>("own");
+    teleporter->safePointTeleport(level.getHero(), toPlayField(OUT));
+    game().runFrames(20);
+    play("back");
+    EXPECT_FALSE(framesUntilSound("teleporterIn", 100)) << "behind the pause menu";
+    game().press("play");
+    EXPECT_NEAR(framesUntilSound("teleporterIn").value_or(0), 10, 1);
 }
 
 } // namespace
