@@ -64,15 +64,6 @@ public:
 
     // The course of play.
 
-    /// Where the level's end stands. It only ever moves on, one step at a time but for `LEFT`.
-    enum class LevelEnd {
-        PLAYING, ///< Nothing is decided.
-        DECIDED, ///< Won or lost: the game state stays as it is, and contacts mean nothing more.
-        COMING,  ///< The bulb shows the outcome, and the end screen is on its way.
-        SHOWN,   ///< The end screen shows.
-        LEFT,    ///< The player has gone back to the menus.
-    };
-
     StatoGioco statoGioco() const { return _statoGioco; }
     /// Does nothing once the level is won or lost. Setting `STATO_WINNER` or `STATO_GAMEOVER` decides it;
     /// `STATO_GAMEOVER` is all it takes to lose the level.
@@ -272,6 +263,14 @@ private:
     double _impactVolume = 1;
     std::vector<std::string> _touchedNames;
     bool _outOfBounds = false;
+    /// Where the level's end stands. It only ever moves on, one step at a time but for `LEFT`.
+    enum class LevelEnd {
+        PLAYING, ///< Nothing is decided.
+        DECIDED, ///< Won or lost: the game state stays as it is, and contacts mean nothing more.
+        COMING,  ///< The bulb shows the outcome, and the end screen is on its way.
+        SHOWN,   ///< The end screen shows.
+        LEFT,    ///< The player has gone back to the menus.
+    };
     LevelEnd _end = LevelEnd::PLAYING;
     Owner _endScreenWait; ///< Of the wait from `COMING` to `SHOWN`, which the teardown cancels.
 
