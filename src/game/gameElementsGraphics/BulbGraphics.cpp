@@ -65,22 +65,39 @@ bool holdsLoadedGun() {
     return armedPose().isGun && isPowerUpConfirmed() && powerUp && powerUp->charges >= 1;
 }
 
-/// The column of a look's lightning.
-std::size_t barHolds(bool spent) {
-    return !isPowerUpConfirmed() ? 0 : spent ? 2 : 1;
-}
-
 const AtlasSheet& atlas() {
     return AssetsInit::animBulbTextureAtlas();
 }
 
-/// What a look does with one of the parts of the figure.
-enum class Put { AS_IS, ON_TOP, OUT };
+/// What a look does with one of the parts of the figure. A part that a look does not name stays as it is:
+/// it may have come from an earlier state, from the power-up bar or from a presentation.
+enum class Put { KEPT, ON_TOP, OUT };
+
+/// What a look does with the lightning, by what the power-up bar holds.
+struct ByTheBar {
+    Put noneConfirmed = Put::KEPT;
+    Put unspent = Put::KEPT; ///< A confirmed power-up that is not used up.
+    Put spent = Put::KEPT;
+
+    Put forWhatItHolds(bool spentOne) const {
+        return !isPowerUpConfirmed() ? noneConfirmed : spentOne ? spent : unspent;
+    }
+};
+
+constexpr ByTheBar ALWAYS_OUT{Put::OUT, Put::OUT, Put::OUT};
+constexpr ByTheBar ALWAYS_ON_TOP{Put::ON_TOP, Put::ON_TOP, Put::ON_TOP};
+constexpr ByTheBar WHILE_UNSPENT{.unspent = Put::ON_TOP};
+/// On while unspent, out with nothing confirmed, as it is once spent.
+constexpr ByTheBar AS_THE_BAR{.noneConfirmed = Put::OUT, .unspent = Put::ON_TOP};
 
 /// The sphere's pulse. Stopped, it keeps its size, and a drag that comes next goes on with it.
 enum class Pulse { STOPPED, AT_REST, BEATING };
 
-enum class Play { FIRST_FRAME, ONCE, LOOPING };
+enum class Play {
+    ONCE,
+    LOOPING,
+    STILL, ///< On its first frame.
+};
 
 /// Stands for the clip of the armed power-up's pose.
 constexpr std::string_view POSE = "pose";
@@ -97,21 +114,21 @@ void setPulse(ValueTween& pulse, DisplayImage& sphere, Pulse how) {
 
 void playClip(AnimationSet& animations, std::string_view clip, Play play) {
     FrameClip& shown = animations.switchAnimation(clip, play == Play::LOOPING);
-    if (play == Play::FIRST_FRAME)
+    if (play == Play::STILL)
         shown.stop();
 }
 
 } // namespace
 
-/// What a state shows. The parts go on top of what shows in one order (`stackParts`). What a look leaves as
-/// it is may have come from an earlier state, from the power-up bar or from a presentation.
+/// What a state shows. The parts that it puts on top go there in one order (`stackParts`).
 struct BulbGraphics::Look {
-    std::string_view clip; ///< Of the animation set, which the flight picture hides.
-    Play play;
+    std::string_view clip; ///< Of the animation set. In flight there is none: the flight picture hides it.
+    Play play = Play::ONCE;
     Pulse pulse;
-    Put flight, sphere, gadget;
-    /// By what the power-up bar holds: nothing confirmed, a confirmed power-up unspent, a spent one.
-    std::array<Put, 3> lightning;
+    Put flight = Put::KEPT;
+    Put sphere = Put::KEPT;
+    Put gadget = Put::KEPT;
+    ByTheBar lightning;
 };
 
 const BulbGraphics::Look& BulbGraphics::lookOf(BulbState state) {
@@ -119,16 +136,31 @@ const BulbGraphics::Look& BulbGraphics::lookOf(BulbState state) {
     using enum Pulse;
     using enum Play;
     static constexpr std::pair<BulbState, Look> LOOKS[] = {
-        // clip, play, pulse, flight, sphere, gadget, lightning
-        {BULB_IDLE_POWER_UP, {"select", FIRST_FRAME, STOPPED, AS_IS, OUT, OUT, {AS_IS, AS_IS, AS_IS}}},
-        {BULB_IDLE, {"idle", FIRST_FRAME, AT_REST, AS_IS, OUT, OUT, {OUT, OUT, OUT}}},
-        {BULB_CATAPULTA, {"carica", ONCE, BEATING, AS_IS, ON_TOP, OUT, {AS_IS, ON_TOP, AS_IS}}},
-        {BULB_VOLO, {"", ONCE, AT_REST, ON_TOP, ON_TOP, AS_IS, {AS_IS, AS_IS, AS_IS}}},
-        {BULB_BULLET_TIME, {"anim4", LOOPING, BEATING, OUT, OUT, AS_IS, {OUT, ON_TOP, AS_IS}}},
-        {BULB_STATIC_POWER_UP, {POSE, ONCE, STOPPED, AS_IS, OUT, ON_TOP, {ON_TOP, ON_TOP, ON_TOP}}},
+        {BULB_IDLE_POWER_UP,
+         {.clip = "select", .play = STILL, .pulse = STOPPED, .sphere = OUT, .gadget = OUT}},
+        {BULB_IDLE,
+         {.clip = "idle",
+          .play = STILL,
+          .pulse = AT_REST,
+          .sphere = OUT,
+          .gadget = OUT,
+          .lightning = ALWAYS_OUT}},
+        {BULB_CATAPULTA,
+         {.clip = "carica", .pulse = BEATING, .sphere = ON_TOP, .gadget = OUT, .lightning = WHILE_UNSPENT}},
+        {BULB_VOLO, {.pulse = AT_REST, .flight = ON_TOP, .sphere = ON_TOP}},
+        {BULB_BULLET_TIME,
+         {.clip = "anim4",
+          .play = LOOPING,
+          .pulse = BEATING,
+          .flight = OUT,
+          .sphere = OUT,
+          .lightning = AS_THE_BAR}},
+        {BULB_STATIC_POWER_UP,
+         {.clip = POSE, .pulse = STOPPED, .sphere = OUT, .gadget = ON_TOP, .lightning = ALWAYS_ON_TOP}},
     };
     // Dragged with a loaded gun in hand, he holds it up to aim instead of charging.
-    static constexpr Look LOADED_GUN{POSE, ONCE, BEATING, AS_IS, AS_IS, OUT, {AS_IS, ON_TOP, AS_IS}};
+    static constexpr Look LOADED_GUN{
+        .clip = POSE, .pulse = BEATING, .gadget = OUT, .lightning = WHILE_UNSPENT};
     if (state == BULB_CATAPULTA && holdsLoadedGun())
         return LOADED_GUN;
     return std::ranges::find(LOOKS, state, &std::pair<BulbState, Look>::first)->second;
@@ -202,7 +234,7 @@ void BulbGraphics::changeState(BulbState state) {
 void BulbGraphics::show(const Look& look) {
     setPulse(_tweenSfera, _sfera, look.pulse);
     stackParts(look);
-    if (look.flight == Put::ON_TOP) {
+    if (look.clip.empty()) {
         _animSequence.visible = false;
         _sfera.color = CHARGE_COLORS.front();
     } else if (look.clip == POSE) {
@@ -220,12 +252,12 @@ void BulbGraphics::stackParts(const Look& look) {
     const std::pair<DisplayNode*, Put> parts[] = {
         {&_flight, look.flight},
         {&_sfera, look.sphere},
-        {&_imagePU, holdsGun && look.gadget == Put::ON_TOP ? Put::AS_IS : look.gadget}, // A gun is his pose.
+        {&_imagePU, holdsGun && look.gadget == Put::ON_TOP ? Put::KEPT : look.gadget}, // A gun is his pose.
     };
     for (const auto& [part, put] : parts)
         if (put == Put::OUT)
             part->removeFromParent();
-    if (const Put lightning = look.lightning[barHolds(puUsed)]; lightning != Put::AS_IS)
+    if (const Put lightning = look.lightning.forWhatItHolds(puUsed); lightning != Put::KEPT)
         showFulminiPU(lightning == Put::ON_TOP);
     for (const auto& [part, put] : parts)
         if (put == Put::ON_TOP)

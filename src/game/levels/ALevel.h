@@ -68,6 +68,7 @@ public:
     /// Does nothing once the level is won or lost. Setting `STATO_WINNER` or `STATO_GAMEOVER` decides it;
     /// `STATO_GAMEOVER` is all it takes to lose the level.
     void setStatoGioco(StatoGioco state);
+    /// Won, lost, or left for the menus.
     bool isOver() const { return _end != LevelEnd::PLAYING; }
     bool isLost() const { return _statoGioco == STATO_GAMEOVER || _statoGioco == STATO_GAMEOVER_HANDLED; }
     /// Shows the bulb in a state of play; does nothing once the level is over.
@@ -266,7 +267,7 @@ private:
     /// Where the level's end stands. It only ever moves on, one step at a time but for `LEFT`.
     enum class LevelEnd {
         PLAYING, ///< Nothing is decided.
-        DECIDED, ///< Won or lost: the game state stays as it is, and contacts mean nothing more.
+        DECIDED, ///< Won or lost, and contacts mean nothing more.
         COMING,  ///< The bulb shows the outcome, and the end screen is on its way.
         SHOWN,   ///< The end screen shows.
         LEFT,    ///< The player has gone back to the menus.

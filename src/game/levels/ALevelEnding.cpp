@@ -155,7 +155,7 @@ void ALevel::showEndScreen(BulbState look) {
     _particleBulb->stopEmitter();
 }
 
-// Unless the player has left meanwhile.
+// The end of the wait, unless the player has left meanwhile.
 void ALevel::showEndGameView() {
     if (_end != LevelEnd::COMING)
         return;
