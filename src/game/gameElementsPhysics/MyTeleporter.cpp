@@ -92,20 +92,21 @@ void MyTeleporter::update(double timeDelta) {
         return;
     runningLevel().getHero().body().setActive(false);
     runningLevel().getHeroGraphic().visible = false;
-    startWait(Wait::AS_HE_IS);
+    startWait();
 }
 
 void MyTeleporter::directTeleport(PhysicsObject& object, Vec2 place) {
     runningLevel().setTeleportPhase(true);
     runningLevel().getHeroGraphic().visible = false;
     stopAndMove(object, place);
-    startWait(Wait::PINNED);
+    _pinned = true;
+    startWait();
 }
 
 void MyTeleporter::safePointTeleport(PhysicsObject& object, Vec2 place) {
     runningLevel().setTeleportPhase(false);
     stopAndMove(object, place);
-    startWait(Wait::AS_HE_IS);
+    startWait();
 }
 
 void MyTeleporter::teslaPort(PhysicsObject& object, Vec2 place) {
@@ -121,35 +122,39 @@ void MyTeleporter::stopAndMove(PhysicsObject& object, Vec2 place) {
     teslaPort(object, place);
 }
 
-// A new wait starts the half second again.
-void MyTeleporter::startWait(Wait wait) {
-    _wait = wait;
-    _stepsWaited = 0;
+void MyTeleporter::startWait() {
+    _stepsToReturns.push_back(wholeFramesIn(RETURN_MS));
     PhysicsWorld& world = runningLevel().getPhysicsWorld();
     world.stepped.remove(*this);
     world.stepped.add(*this, [this] { onStep(); });
 }
 
-// The one place that decides the return, after each step of the world.
+// The one place that decides the returns, after each step of the world.
 void MyTeleporter::onStep() {
     const ALevel& level = runningLevel();
     // Left to fall, he would lose shields, or the level, where nobody can see him.
-    if (_wait == Wait::PINNED && !level.isOver()) {
+    if (_pinned && !level.isOver()) {
         doTeleport();
         passenger->body().setLinearVelocity({});
     }
-    if (++_stepsWaited < wholeFramesIn(RETURN_MS))
-        return;
+    for (int& steps : _stepsToReturns)
+        --steps;
     // A bulb that has reached the exit meanwhile stays in it. Until the hold ends no catapult point would
     // catch him, so he waits for its end; in a lost level he waits for nothing.
-    if (level.statoGioco() == STATO_WINNER)
+    while (!_stepsToReturns.empty() && _stepsToReturns.front() <= 0) {
+        if (level.statoGioco() != STATO_WINNER) {
+            if (level.inTeleportPhase() && !level.isLost())
+                return;
+            giveBack();
+        }
+        _stepsToReturns.pop_front();
+    }
+    if (_stepsToReturns.empty())
         runningLevel().getPhysicsWorld().stepped.remove(*this);
-    else if (!level.inTeleportPhase() || level.isLost())
-        giveBack();
 }
 
 void MyTeleporter::giveBack() {
-    runningLevel().getPhysicsWorld().stepped.remove(*this);
+    _pinned = false;
     doTeleport();
     PhysicsBody& bulb = runningLevel().getHero().body();
     bulb.setActive(true);

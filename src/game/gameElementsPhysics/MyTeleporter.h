@@ -7,6 +7,7 @@
 
 #include "framework/TeleporterObject.h"
 
+#include <deque>
 #include <optional>
 
 namespace tindravel {
@@ -37,21 +38,16 @@ protected:
     void prepareBody() override;
 
 private:
-    /// How the passenger spends the half second before his return.
-    enum class Wait {
-        AS_HE_IS, ///< Frozen by an entry, or stopped in sight by safePointTeleport.
-        PINNED,   ///< directTeleport's: out of sight, and put back on the target at every step.
-    };
-
     void teleportHero(const MyTeleporterOut& exit);
     void stopAndMove(PhysicsObject& object, Vec2 place);
-    void startWait(Wait wait);
+    void startWait();
     void onStep();
     void giveBack();
 
     bool _opensLeft = false;
-    Wait _wait = Wait::AS_HE_IS;
-    int _stepsWaited = 0;
+    bool _pinned = false; ///< directTeleport's bulb is put back on the target at every step until his return.
+    /// Steps of play until the return of each move under way, the first first. Each has a return of its own.
+    std::deque<int> _stepsToReturns;
     std::optional<Vec2> _velIngressoHero; ///< An entry needs none: the frozen body keeps its own.
 };
 
