@@ -43,7 +43,7 @@ protected:
         } catch (const DriverError&) {
             return false;
         }
-        return builtLevel()->nCollectable == 3;
+        return builtLevel()->nCollectable() == 3;
     }
 
     std::set<int> videosSeen;

@@ -75,7 +75,7 @@ private:
     }
 
     std::optional<int> rateStrike(const Flight& flight) const {
-        const bool winsTooSoon = _boss.lives() == 1 && _level.nCollectable + flight.coins < ALL_COINS;
+        const bool winsTooSoon = _boss.lives() == 1 && _level.nCollectable() + flight.coins < ALL_COINS;
         if (flight.end != &_boss || winsTooSoon)
             return std::nullopt;
         return 1000 * flight.coins - flight.frames;

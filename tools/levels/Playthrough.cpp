@@ -68,15 +68,15 @@ void Playthrough::watch() {
 
     while (_touchesSeen < level->touchedNames().size())
         noteTouch(level->touchedNames()[_touchesSeen++]);
-    while (progress.coins() < std::min<int>(level->nCollectable, std::ssize(_coins))) {
+    while (progress.coins() < std::min<int>(level->nCollectable(), std::ssize(_coins))) {
         progress.coinsTaken |= 1U << nearest(_coins, progress.coinsTaken);
         events.push_back({path.size() - 1, "COIN"});
     }
-    if (level->bulbInsideCatapult && !_wasCaught && !_places.empty()) {
+    if (level->bulbInsideCatapult() && !_wasCaught && !_places.empty()) {
         progress.place = nearest(_places, 0);
         progress.placesVisited |= 1U << progress.place;
     }
-    _wasCaught = level->bulbInsideCatapult;
+    _wasCaught = level->bulbInsideCatapult();
     hits += std::max(0, level->nRimbalzi() - _shieldHits);
     _shieldHits = level->nRimbalzi();
     usedPowerUp |= level->statoGioco() == STATO_POWERUP;

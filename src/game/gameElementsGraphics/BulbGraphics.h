@@ -43,18 +43,26 @@ public:
 private:
     static constexpr int ARROWS = 5;
 
-    void showIdle();
-    void showCharging();
-    void showFlight();
-    void showHeld();
+    /// What a state shows, from a table.
+    struct Look;
+    /// Where the presentation of a newly armed power-up stands.
+    enum class Presentation {
+        NONE,
+        WAITING,   ///< A second, on the first frame of "select".
+        SELECTING, ///< "select" plays; the power-up comes out of it.
+        SMOKING,   ///< The smoke covers the change into his pose; its end brings the lightning.
+    };
+
+    static const Look& lookOf(BulbState state);
+    void show(const Look& look);
+    void stackParts(const Look& look);
     void showBroken();
     void replayIdle();
 
-    // The power-up in his hands.
     void awaitPresentation();
     void presentPowerUp();
     void revealPowerUp();
-    void showStaticPowerUp();
+    void sparkPowerUp();
     void holdPose();
 
     DisplaySprite& _container;
@@ -75,6 +83,7 @@ private:
     int _indexPrecPU = -1; ///< The power-up that was presented last.
     std::size_t _indexColor = 0;
     int _contatore = 0; ///< Frames since the sphere's last change of colour.
+    Presentation _presentation = Presentation::NONE;
 };
 
 } // namespace tindravel

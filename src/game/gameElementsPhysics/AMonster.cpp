@@ -58,8 +58,6 @@ void AMonster::onContactBegin(Contact& contact) {
 }
 
 void AMonster::touchBulb() {
-    if (runningLevel().godMode)
-        return;
     runningLevel().getHero().body().setLinearVelocity({});
     body().setAwake(false);
     _statoMonster = STATO_KILL_HERO;

@@ -72,7 +72,7 @@ void CatapultPoint::onContactBegin(Contact& contact) {
 bool CatapultPoint::canCatch() const {
     const ALevel& level = runningLevel();
     const bool coolingDown = _lastCatch && runtime().clock.msSince(*_lastCatch) < coolDownMS;
-    return activeOnStart && caricaBatteria > 0 && !coolingDown && !level.inTeleportPhase && !level.isOver();
+    return activeOnStart && caricaBatteria > 0 && !coolingDown && !level.inTeleportPhase() && !level.isOver();
 }
 
 void CatapultPoint::catchBulb() {
@@ -84,7 +84,7 @@ void CatapultPoint::catchBulb() {
         inversion->killEffect();
 
     level.getHero().body().setLinearVelocity({});
-    level.bulbInsideCatapult = true;
+    level.setBulbInsideCatapult(true);
     _hold = Hold::Pulling;
     _lastCatch = runtime().clock.now();
     --caricaBatteria;
@@ -98,7 +98,7 @@ void CatapultPoint::onContactEnd(Contact& contact) {
         return;
     ALevel& level = runningLevel();
     _hold = Hold::Empty;
-    level.bulbInsideCatapult = false;
+    level.setBulbInsideCatapult(false);
     // A coil may have drawn him out without a launch.
     if (level.radialG().heroInsideRadial()) {
         level.setStatoGioco(STATO_VOLO);

@@ -46,7 +46,7 @@ void MonsterZone::initialize() {
         return;
     }
     _monster = &runningLevel().addObject(std::move(monster));
-    runningLevel().arrayMonster.emplace_back(_monster);
+    runningLevel().addMonster(*_monster);
     if (chooseMonster == "spider")
         showWeb();
 }
@@ -102,7 +102,7 @@ void MonsterZone::onContactEnd(Contact& contact) {
     MySensor::onContactEnd(contact);
     if (_monster && isBulbContact(*this, contact)) {
         _monster->heroInZoneHandler(false);
-        runningLevel().bulbInsideRagnatela = false;
+        runningLevel().setBulbInsideRagnatela(false);
     }
 }
 

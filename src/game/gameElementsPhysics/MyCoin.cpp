@@ -42,7 +42,7 @@ void MyCoin::onContactBegin(Contact& contact) {
 void MyCoin::collect() {
     engine().soundManager().startSound("collectable");
     runningLevel().removeObject(*_coinView);
-    ++runningLevel().nCollectable;
+    runningLevel().collectCoin();
 }
 
 } // namespace tindravel

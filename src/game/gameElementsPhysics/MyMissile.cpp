@@ -85,7 +85,7 @@ void MyMissile::pushBulb() {
     if (metres == 0 || metres * PIXELS_PER_METRE > BLAST_PIXELS * HandleScale::SCALE_FACTOR)
         return;
     bulb.applyImpulse(away.normalized() * (BLAST_SPEED * HandleScale::SCALE_FACTOR / metres * bulb.mass()));
-    if (level.bulbInsideCatapult) {
+    if (level.bulbInsideCatapult()) {
         level.setStatoGioco(STATO_VOLO);
         level.showBulbAs(BULB_VOLO);
         level.getHeroGraphic().hideRadialMeter();

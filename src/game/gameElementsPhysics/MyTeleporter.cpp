@@ -12,7 +12,6 @@
 #include "game/powerUp/InvertGravity.h"
 #include "game/utility/HandleScale.h"
 #include "runtime/Diagnostics.h"
-#include "runtime/Runtime.h"
 
 namespace tindravel {
 
@@ -20,8 +19,7 @@ namespace {
 
 constexpr double HOLD_MS = 400;
 constexpr double HOLD_ZOOM_FRAMES = 100;
-constexpr double RESTORE_MS = 500;
-constexpr double RETRY_MS = 10;
+constexpr double RETURN_MS = 500; // Of play: a pause does not count.
 
 // Layout units. The sensor is smaller than the gate, so that the bulb is well inside when he vanishes.
 constexpr Vec2 SENSOR_INSET{15, 18};
@@ -75,7 +73,7 @@ void MyTeleporter::teleportHero(const MyTeleporterOut& exit) {
     bulb.body().setLinearVelocity(exit.leavingVelocity(bulb.body().linearVelocity()));
 
     engine().soundManager().startSound(SOUND);
-    level.inTeleportPhase = true;
+    level.setTeleportPhase(true);
     if (auto* inversion = dynamic_cast<InvertGravity*>(level.curPowerUP()); inversion && inversion->active())
         inversion->killEffect();
     level.bulletTimeHandler().startBulletTime(framesOf(HOLD_MS), HOLD_ZOOM_FRAMES);
@@ -92,27 +90,23 @@ void MyTeleporter::update(double timeDelta) {
     TeleporterObject::update(timeDelta);
     if (!entered)
         return;
-    scheduleRestore(RESTORE_MS);
     runningLevel().getHero().body().setActive(false);
     runningLevel().getHeroGraphic().visible = false;
+    startWait();
 }
 
 void MyTeleporter::directTeleport(PhysicsObject& object, Vec2 place) {
-    runningLevel().inTeleportPhase = true;
+    runningLevel().setTeleportPhase(true);
     runningLevel().getHeroGraphic().visible = false;
     stopAndMove(object, place);
-    // Left to fall, he would lose shields, or the level, where nobody can see him.
-    runningLevel().getPhysicsWorld().stepped.add(*this, [this] {
-        if (runningLevel().isOver())
-            return;
-        doTeleport();
-        passenger->body().setLinearVelocity({});
-    });
+    _pinned = true;
+    startWait();
 }
 
 void MyTeleporter::safePointTeleport(PhysicsObject& object, Vec2 place) {
-    runningLevel().inTeleportPhase = false;
+    runningLevel().setTeleportPhase(false);
     stopAndMove(object, place);
+    startWait();
 }
 
 void MyTeleporter::teslaPort(PhysicsObject& object, Vec2 place) {
@@ -125,25 +119,42 @@ void MyTeleporter::teslaPort(PhysicsObject& object, Vec2 place) {
 void MyTeleporter::stopAndMove(PhysicsObject& object, Vec2 place) {
     _velIngressoHero = object.body().linearVelocity();
     object.body().setLinearVelocity({});
-    scheduleRestore(RESTORE_MS);
     teslaPort(object, place);
 }
 
-void MyTeleporter::scheduleRestore(double milliseconds) {
-    runtime().clock.after(milliseconds, *this, [this, level = Watch<ALevel>(&runningLevel())] {
-        // A bulb that has reached the exit meanwhile stays in it.
-        if (!level || level->statoGioco() == STATO_WINNER)
-            return;
-        // A pause stops the hold but not the clock, and until the hold ends no catapult point catches him.
-        if (level->inTeleportPhase && !level->isLost())
-            scheduleRestore(RETRY_MS);
-        else
-            restore();
-    });
+void MyTeleporter::startWait() {
+    _stepsToReturns.push_back(wholeFramesIn(RETURN_MS));
+    PhysicsWorld& world = runningLevel().getPhysicsWorld();
+    world.stepped.remove(*this);
+    world.stepped.add(*this, [this] { onStep(); });
 }
 
-void MyTeleporter::restore() {
-    runningLevel().getPhysicsWorld().stepped.remove(*this);
+// The one place that decides the returns, after each step of the world.
+void MyTeleporter::onStep() {
+    const ALevel& level = runningLevel();
+    // Left to fall, he would lose shields, or the level, where nobody can see him.
+    if (_pinned && !level.isOver()) {
+        doTeleport();
+        passenger->body().setLinearVelocity({});
+    }
+    for (int& steps : _stepsToReturns)
+        --steps;
+    // A bulb that has reached the exit meanwhile stays in it. Until the hold ends no catapult point would
+    // catch him, so he waits for its end; in a lost level he waits for nothing.
+    while (!_stepsToReturns.empty() && _stepsToReturns.front() <= 0) {
+        if (level.statoGioco() != STATO_WINNER) {
+            if (level.inTeleportPhase() && !level.isLost())
+                return;
+            giveBack();
+        }
+        _stepsToReturns.pop_front();
+    }
+    if (_stepsToReturns.empty())
+        runningLevel().getPhysicsWorld().stepped.remove(*this);
+}
+
+void MyTeleporter::giveBack() {
+    _pinned = false;
     doTeleport();
     PhysicsBody& bulb = runningLevel().getHero().body();
     bulb.setActive(true);

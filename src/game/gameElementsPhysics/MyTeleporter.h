@@ -7,6 +7,7 @@
 
 #include "framework/TeleporterObject.h"
 
+#include <deque>
 #include <optional>
 
 namespace tindravel {
@@ -17,8 +18,8 @@ class MyTeleporter : public TeleporterObject {
 public:
     std::string exitReference; ///< The name of the exit marker.
 
-    // Places are pixels. The first two stop the object, and half a second later put whoever is the passenger
-    // by then on the target again and give the bulb the kept velocity.
+    // Places are pixels. The first two stop the object, and half a second of play later put whoever is the
+    // passenger by then on the target again and give the bulb the kept velocity.
 
     /// Keeps the bulb hidden and in place meanwhile, and begins the level's teleport phase. The caller starts
     /// the hold that ends it.
@@ -39,10 +40,14 @@ protected:
 private:
     void teleportHero(const MyTeleporterOut& exit);
     void stopAndMove(PhysicsObject& object, Vec2 place);
-    void scheduleRestore(double milliseconds);
-    void restore();
+    void startWait();
+    void onStep();
+    void giveBack();
 
     bool _opensLeft = false;
+    bool _pinned = false; ///< directTeleport's bulb is put back on the target at every step until his return.
+    /// Steps of play until the return of each move under way, the first first. Each has a return of its own.
+    std::deque<int> _stepsToReturns;
     std::optional<Vec2> _velIngressoHero; ///< An entry needs none: the frozen body keeps its own.
 };
 

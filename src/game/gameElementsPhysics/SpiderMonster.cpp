@@ -74,7 +74,7 @@ void SpiderMonster::heroInZoneHandler(bool heroInZone) {
 
 void SpiderMonster::holdHero() {
     _heroInsideZone = true;
-    runningLevel().bulbInsideRagnatela = true;
+    runningLevel().setBulbInsideRagnatela(true);
     if (statoMonster() != STATO_PARALIZE)
         startSteps();
     _trapFramesLeft = wholeFramesIn(TRAP_MS);
@@ -85,7 +85,7 @@ void SpiderMonster::holdHero() {
 
 void SpiderMonster::releaseHero() {
     _heroInsideZone = false;
-    runningLevel().bulbInsideRagnatela = false;
+    runningLevel().setBulbInsideRagnatela(false);
     _accContoller.removeBody(bulbBody());
 }
 
@@ -113,7 +113,7 @@ void SpiderMonster::slowHero() {
 // Counted in updates, so that the time behind the pause menu is not held against the player.
 void SpiderMonster::closeTrap() {
     ALevel& level = runningLevel();
-    if (--_trapFramesLeft == 0 && level.statoGioco() == STATO_VOLO && !level.godMode)
+    if (--_trapFramesLeft == 0 && level.statoGioco() == STATO_VOLO)
         level.setStatoGioco(STATO_GAMEOVER);
 }
 

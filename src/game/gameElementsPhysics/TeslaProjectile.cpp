@@ -19,7 +19,7 @@ constexpr double PICTURE_SCALE = 1.22;
 
 void electrocuteBulb() {
     ALevel& level = runningLevel();
-    if (level.godMode || level.isOver())
+    if (level.isOver())
         return;
     engine().soundManager().startSound("soundTeslaWin");
     level.getHero().body().setAwake(true);

@@ -10,6 +10,7 @@
 #include "game/GameData.h"
 #include "game/gameElementsGraphics/BulbGraphics.h"
 #include "game/gameElementsGraphics/MyParticle.h"
+#include "game/gameElementsPhysics/AMonster.h"
 #include "game/gameElementsPhysics/Bulb.h"
 #include "game/gameElementsPhysics/Gear.h"
 #include "game/gravity/RadialGravity.h"
@@ -163,7 +164,7 @@ void ALevel::updateLevel(double timeDelta) {
     if (_fadedScreen && !_fadedScreen->parent())
         std::exchange(_fadedScreen, nullptr)->alpha = 1;
 
-    if (inTeleportPhase)
+    if (_inTeleportPhase)
         _framing.smoothTargetCamera(_bulb->position());
     runGameState();
     _particleBulb->flowParticle().emitter = _bulb->position();
@@ -223,13 +224,20 @@ void ALevel::onStageTouch(const TouchEvent& event) {
 }
 
 void ALevel::setStatoGioco(StatoGioco state) {
-    if (!isOver())
-        _statoGioco = state;
+    if (_end != LevelEnd::PLAYING)
+        return;
+    _statoGioco = state;
+    if (state == STATO_WINNER || state == STATO_GAMEOVER)
+        _end = LevelEnd::DECIDED;
 }
 
 void ALevel::showBulbAs(BulbState state) {
     if (!isOver())
         _bulbGraphics->changeState(state);
+}
+
+void ALevel::addMonster(AMonster& monster) {
+    _arrayMonster.emplace_back(&monster);
 }
 
 double ALevel::getTimeStep() const {
@@ -252,7 +260,7 @@ void ALevel::setPowerUp() {
 }
 
 void ALevel::destroy() {
-    _pendingEnd.retire();
+    _endScreenWait.retire();
     restoreMusicVolume();
     if (_fadedScreen)
         _fadedScreen->alpha = 1;

@@ -65,20 +65,21 @@ public:
     // The course of play.
 
     StatoGioco statoGioco() const { return _statoGioco; }
-    /// Once the level is won or lost it stays so: this does nothing then. Setting `STATO_GAMEOVER` is all
-    /// it takes to lose the level.
+    /// Does nothing once the level is won or lost. Setting `STATO_WINNER` or `STATO_GAMEOVER` decides it;
+    /// `STATO_GAMEOVER` is all it takes to lose the level.
     void setStatoGioco(StatoGioco state);
+    /// Won, lost, or left for the menus.
+    bool isOver() const { return _end != LevelEnd::PLAYING; }
     bool isLost() const { return _statoGioco == STATO_GAMEOVER || _statoGioco == STATO_GAMEOVER_HANDLED; }
-    bool isOver() const { return isLost() || _statoGioco == STATO_WINNER; }
     /// Shows the bulb in a state of play; does nothing once the level is over.
     void showBulbAs(BulbState state);
-    /// Starts the end of a level whose state has been set to `STATO_WINNER`. Acts once.
+    /// Starts the end of a won level whose end has not begun. Acts once.
     void win();
     /// The player goes back to the menus from a level that is over, perhaps before its end screen has come.
     /// A win is recorded all the same.
     void leave();
-    /// `STATO_WINNER` or `STATO_GAMEOVER` from the moment the end screen shows.
-    std::optional<StatoGioco> shownEnd() const { return _shownEnd; }
+    /// `STATO_WINNER` or `STATO_GAMEOVER` while the end screen shows.
+    std::optional<StatoGioco> shownEnd() const;
 
     bool isPrepared() const { return flagReady; }
     /// The loading picture is gone and frames are running.
@@ -119,13 +120,21 @@ public:
     /// The power-up bar calls it when the power-up that the level teaches is first confirmed.
     virtual void showTutorial() {}
 
-    int nCollectable = 0; ///< Coins taken.
-    bool inTeleportPhase = false;
-    bool bulbInsideCatapult = false;
-    bool bulbInsideRagnatela = false;
-    bool godMode = false; ///< Monsters, the boss and his bolts do not end the level.
-    std::vector<Watch<AMonster>> arrayMonster;
-    /// The names of the objects that the bulb has touched, in order.
+    // What the level's pieces tell it.
+
+    int nCollectable() const { return _nCollectable; }
+    void collectCoin() { ++_nCollectable; }
+    /// From a teleporter's entry to the end of its hold. Catapult points then let the bulb pass.
+    bool inTeleportPhase() const { return _inTeleportPhase; }
+    void setTeleportPhase(bool on) { _inTeleportPhase = on; }
+    bool bulbInsideCatapult() const { return _bulbInsideCatapult; }
+    void setBulbInsideCatapult(bool inside) { _bulbInsideCatapult = inside; }
+    bool bulbInsideRagnatela() const { return _bulbInsideRagnatela; }
+    void setBulbInsideRagnatela(bool inside) { _bulbInsideRagnatela = inside; }
+    const std::vector<Watch<AMonster>>& arrayMonster() const { return _arrayMonster; }
+    void addMonster(AMonster& monster);
+    /// The names of the objects that the bulb has touched, in order, until the outcome shows. Kept for the
+    /// driver and the tests, which cannot see a contact before the level hears of it.
     const std::vector<std::string>& touchedNames() const { return _touchedNames; }
 
 protected:
@@ -214,6 +223,7 @@ private:
     void playImpactSound(const PhysicsObject& other);
     void gameOver();
     void showEndScreen(BulbState look);
+    void showEndGameView();
     void showVictory();
     void recordWin();
     void showDefeat();
@@ -254,9 +264,22 @@ private:
     double _impactVolume = 1;
     std::vector<std::string> _touchedNames;
     bool _outOfBounds = false;
-    bool _ending = false;
-    Owner _pendingEnd; ///< Of the wait for the end screen.
-    std::optional<StatoGioco> _shownEnd;
+    /// Where the level's end stands. It only ever moves on, one step at a time but for `LEFT`.
+    enum class LevelEnd {
+        PLAYING, ///< Nothing is decided.
+        DECIDED, ///< Won or lost, and contacts mean nothing more.
+        COMING,  ///< The bulb shows the outcome, and the end screen is on its way.
+        SHOWN,   ///< The end screen shows.
+        LEFT,    ///< The player has gone back to the menus.
+    };
+    LevelEnd _end = LevelEnd::PLAYING;
+    Owner _endScreenWait; ///< Of the wait from `COMING` to `SHOWN`, which the teardown cancels.
+
+    int _nCollectable = 0;
+    bool _inTeleportPhase = false;
+    bool _bulbInsideCatapult = false;
+    bool _bulbInsideRagnatela = false;
+    std::vector<Watch<AMonster>> _arrayMonster;
 
     /// What the pick-up's freeze has to put back.
     struct Freeze {

@@ -218,7 +218,7 @@ void ALevel::onBulletTimeStart() {
 
     // Inside a coil's orbit a catch does not hold the bulb.
     const bool held = !_radialG->heroInsideRadial();
-    if (!inTeleportPhase) {
+    if (!_inTeleportPhase) {
         _bulb->body().setAwake(false);
         if (!held)
             _hud->disableBarPowerUp();
@@ -229,7 +229,7 @@ void ALevel::onBulletTimeStart() {
 }
 
 void ALevel::onBulletTimeStepReached() {
-    if (inTeleportPhase)
+    if (_inTeleportPhase)
         return;
     if (_radialG->heroInsideRadial()) {
         _hud->disableBarPowerUp();
@@ -241,7 +241,7 @@ void ALevel::onBulletTimeStepReached() {
 }
 
 void ALevel::onBulletTimeZoomPhaseEnd() {
-    if (inTeleportPhase)
+    if (_inTeleportPhase)
         return;
     enableLaunch();
     addCameraControl();
@@ -250,7 +250,7 @@ void ALevel::onBulletTimeZoomPhaseEnd() {
 void ALevel::onBulletTimeEnd() {
     removeCameraControl();
     stateCamera.follow(*_bulb);
-    inTeleportPhase = false;
+    _inTeleportPhase = false;
     _bulb->body().setType(BodyType::Dynamic);
     setStatoGioco(STATO_VOLO);
     showBulbAs(BULB_VOLO);

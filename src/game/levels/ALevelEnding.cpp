@@ -55,12 +55,12 @@ void duckMusic() {
 } // namespace
 
 void ALevel::onBulbContact(Contact& contact) {
-    if (!flagReady || _ending)
+    if (!flagReady || _end > LevelEnd::DECIDED)
         return;
     PhysicsObject& other = otherContactObject(*_bulb, contact);
-    // A monster or a bolt may hear of this very contact first, and have ended the level with it.
+    // A monster or a bolt may hear of this very contact first, and have decided the level with it.
     _touchedNames.push_back(other.name());
-    if (!isOver())
+    if (_end == LevelEnd::PLAYING)
         handleContact(other);
 }
 
@@ -124,22 +124,28 @@ void ALevel::refillShields(int count) {
     _nRimbalzi = std::max(0, _nRimbalzi - count);
 }
 
+std::optional<StatoGioco> ALevel::shownEnd() const {
+    if (_end != LevelEnd::SHOWN)
+        return std::nullopt;
+    return isLost() ? STATO_GAMEOVER : STATO_WINNER;
+}
+
 void ALevel::win() {
-    if (_statoGioco != STATO_WINNER || _ending)
+    if (_end != LevelEnd::DECIDED || isLost())
         return;
     showEndScreen(BULB_WINNER);
-    runtime().clock.after(WIN_DELAY_MS, _pendingEnd, [this] { showVictory(); });
+    runtime().clock.after(WIN_DELAY_MS, _endScreenWait, [this] { showEndGameView(); });
 }
 
 void ALevel::gameOver() {
     showEndScreen(BULB_GAME_OVER);
     duckMusic();
-    runtime().clock.after(_outOfBounds ? OUT_OF_BOUNDS_DELAY_MS : DEFEAT_DELAY_MS, _pendingEnd,
-                          [this] { showDefeat(); });
+    runtime().clock.after(_outOfBounds ? OUT_OF_BOUNDS_DELAY_MS : DEFEAT_DELAY_MS, _endScreenWait,
+                          [this] { showEndGameView(); });
 }
 
 void ALevel::showEndScreen(BulbState look) {
-    _ending = true;
+    _end = LevelEnd::COMING;
     _hud->touchable = false;
     Constants::RESTART_ENGINE = false;
     if (_curPowerUP)
@@ -149,10 +155,20 @@ void ALevel::showEndScreen(BulbState look) {
     _particleBulb->stopEmitter();
 }
 
+// The end of the wait, unless the player has left meanwhile.
+void ALevel::showEndGameView() {
+    if (_end != LevelEnd::COMING)
+        return;
+    _end = LevelEnd::SHOWN;
+    if (isLost())
+        showDefeat();
+    else
+        showVictory();
+}
+
 void ALevel::showVictory() {
-    _shownEnd = STATO_WINNER;
     engine().soundManager().startSound("vittoria");
-    _endGameScreen->endGameView(STATO_WINNER, nCollectable, shieldsLeft());
+    _endGameScreen->endGameView(STATO_WINNER, _nCollectable, shieldsLeft());
     addChild(*_endGameScreen);
     hideArt();
     engine().setRunning(false);
@@ -161,16 +177,14 @@ void ALevel::showVictory() {
 }
 
 void ALevel::recordWin() {
-    HandleDataScore::updateScore(nCollectable, ScoreBoard::points(nCollectable, shieldsLeft()),
+    HandleDataScore::updateScore(_nCollectable, ScoreBoard::points(_nCollectable, shieldsLeft()),
                                  GameData::CURRENT_CHAPTER, GameData::CURRENT_LEVEL, GameData::COLLECTABLE);
 }
 
 void ALevel::leave() {
-    if (_statoGioco == STATO_WINNER && !_shownEnd)
+    if (_end != LevelEnd::SHOWN && _statoGioco == STATO_WINNER)
         recordWin();
-    _shownEnd.reset();
-    _pendingEnd.retire();
-    _ending = true;
+    _end = LevelEnd::LEFT;
     Constants::RESTART_ENGINE = false;
     engine().setRunning(false);
     for (const std::string& key : _vectorStringSoundFx)
@@ -180,7 +194,6 @@ void ALevel::leave() {
 }
 
 void ALevel::showDefeat() {
-    _shownEnd = STATO_GAMEOVER;
     engine().setRunning(false);
     engine().soundManager().playSoundWithDelay("soundSconfitta", DEFEAT_JINGLE_DELAY_MS);
     _endGameScreen->endGameView(STATO_GAMEOVER);

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* SOUND = "soundParalize";
 
 void putMonstersIn(ALevel& level, StatoMonster state) {
-    for (AMonster* monster : level.arrayMonster)
+    for (AMonster* monster : level.arrayMonster())
         if (monster)
             monster->setStatoMonster(state);
 }

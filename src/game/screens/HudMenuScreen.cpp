@@ -25,7 +25,7 @@ void HudMenuScreen::initialize() {
     menu.setPosition({dp(DESIGN_WIDTH - MARGIN) - menu.width(), dp(MARGIN)});
     TouchButton& restart = addPushButton(*this, "replay_ingame", [] {
         // The button can still be hit while the HUD slides out for the pause menu.
-        if (!Constants::PAUSED && !runningLevel().bulbInsideRagnatela)
+        if (!Constants::PAUSED && !runningLevel().bulbInsideRagnatela())
             restartLevel();
     });
     restart.setPosition({menu.x - dp(MARGIN) - restart.width(), menu.y});

@@ -44,11 +44,11 @@ TEST_F(CatapultPointTest, HoldsTheBulbAtItsCentreAndGivesShieldsBack) {
     game().runFrames(300);
     EXPECT_LT(distance(level.getHero().position(), point.position()), 0.01);
     EXPECT_EQ(level.nRimbalzi(), 1);
-    EXPECT_TRUE(level.bulbInsideCatapult);
+    EXPECT_TRUE(level.bulbInsideCatapult());
     EXPECT_EQ(level.getHeroGraphic().stateBulb(), BULB_BULLET_TIME);
 
     play("launch 0 4\nwait 20");
-    EXPECT_FALSE(level.bulbInsideCatapult);
+    EXPECT_FALSE(level.bulbInsideCatapult());
     EXPECT_GT(bulbMotion()->place.x, 380);
 }
 

@@ -39,7 +39,7 @@ TEST_F(CollectablesTest, ACoinCountsOnceAndOnlyForTheBulb) {
     level.addObject(make<PhysicsObject>("stone")).setPosition(level.objectByName("aside")->position());
     launchBulb(game(), -90, 3);
     ASSERT_TRUE(game().runUntil([&] { return level.isOver(); }));
-    EXPECT_EQ(level.nCollectable, 2);
+    EXPECT_EQ(level.nCollectable(), 2);
     EXPECT_EQ(timesHeard("collectable"), 2);
     EXPECT_EQ(std::ranges::count(level.objectList(), "coin", &SceneObject::name), 1) << "pictures left";
 }
@@ -50,7 +50,7 @@ TEST_F(CollectablesTest, APickUpIsWonWithTheLevelAndIsNoCoin) {
     EXPECT_EQ(shownPictures(*level.objectByName("gift")->view()), "pUpFx 2 ");
     play("launch -90 3\nuntil end win");
     EXPECT_EQ(level.objectByName("gift"), nullptr);
-    EXPECT_EQ(level.nCollectable, 0);
+    EXPECT_EQ(level.nCollectable(), 0);
     EXPECT_TRUE(GameData::XML_GAME.powerUp("FireBall")->available);
 }
 

@@ -24,11 +24,12 @@ protected:
                    const std::string& others = {}) {
         const int number = kind == "blowfish" ? FISH_LEVEL : WEB_LEVEL;
         return *openWith(START, piece(kind, "zone", ZONE, properties) + others, {-500, -500}, number)
-                    .arrayMonster.at(0);
+                    .arrayMonster()
+                    .at(0);
     }
 
     bool entersWeb() {
-        return game().runUntil([] { return runningLevel().bulbInsideRagnatela; });
+        return game().runUntil([] { return runningLevel().bulbInsideRagnatela(); });
     }
     static bool stepsAreHeard() { return engine().soundManager().isSoundPlaying("passoRagno"); }
     static std::vector<MyMissile*> bombs() { return runningLevel().objectsByType<MyMissile>(); }
@@ -48,7 +49,7 @@ TEST_F(MonstersTest, AnOffsetThatReachesTheZonesEdgeEndsJustInsideIt) {
 TEST_F(MonstersTest, AZoneOfAnUnknownKindIsABareSensor) {
     const ALevel& level = openWith(START, piece("spider", "zone", ZONE, {{"chooseMonster", "moth"}}));
     play("launch 0 5\nuntil end defeat");
-    EXPECT_TRUE(level.arrayMonster.empty());
+    EXPECT_TRUE(level.arrayMonster().empty());
     EXPECT_EQ(level.touchedNames(), (std::vector<std::string>{"zone", "rightSide"}));
 }
 
@@ -96,7 +97,7 @@ TEST_F(MonstersTest, ABulbLeavesAWebAtHalfHisSpeedAndEvenAQuickSpiderFindsHome) 
     play("launch 0 5");
     ASSERT_TRUE(entersWeb());
     const double entrySpeed = bulbMotion()->velocity.x;
-    ASSERT_TRUE(game().runUntil([] { return !runningLevel().bulbInsideRagnatela; }));
+    ASSERT_TRUE(game().runUntil([] { return !runningLevel().bulbInsideRagnatela(); }));
     EXPECT_NEAR(bulbMotion()->velocity.x, entrySpeed / 2, 0.01);
     EXPECT_GT(distance(spider.position(), home), 30);
 
@@ -116,7 +117,7 @@ TEST_F(MonstersTest, ASpiderKilledWhileHeHoldsTheBulbLetsGo) {
     play("wait 400");
     EXPECT_EQ(spider.statoMonster(), STATO_GONE);
     EXPECT_EQ(runningLevel().touchedNames().back(), "shelf");
-    EXPECT_FALSE(runningLevel().bulbInsideRagnatela);
+    EXPECT_FALSE(runningLevel().bulbInsideRagnatela());
     EXPECT_FALSE(runningLevel().isLost());
 }
 

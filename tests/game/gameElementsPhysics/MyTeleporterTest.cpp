@@ -7,9 +7,19 @@
 namespace tindravel {
 namespace {
 
-using MyTeleporterTest = MechanismTest;
-
 constexpr Vec2 OUT{400, 100};
+
+class MyTeleporterTest : public MechanismTest {
+protected:
+    /// As the boss does: a teleporter of its own, never added to the level, puts the flying bulb on OUT.
+    Owned<MyTeleporter> moveToSafePoint() {
+        ALevel& level = openWeightless("");
+        play("launch 0 3");
+        Owned<MyTeleporter> teleporter = make<MyTeleporter>("own");
+        teleporter->safePointTeleport(level.getHero(), toPlayField(OUT));
+        return teleporter;
+    }
+};
 
 std::string entry(Vec2 place, double degrees, const std::string& exit = "out1") {
     return turned(piece("teleportIn", "in1", place, {{"exitReference", exit}}), degrees);
@@ -34,12 +44,12 @@ TEST_F(MyTeleporterTest, TakesTheBulbFromItsOpenSideAndSendsHimTheWayTheExitFace
         game().runFrames(20);
         EXPECT_TRUE(isNear(placeOf("bulb"), OUT));
         EXPECT_FALSE(level.getHeroGraphic().visible);
-        EXPECT_TRUE(level.inTeleportPhase);
+        EXPECT_TRUE(level.inTeleportPhase());
 
         EXPECT_NEAR(framesUntilSound("teleporterIn").value_or(0), 11, 1);
         game().runFrames(3);
         EXPECT_TRUE(level.getHeroGraphic().visible);
-        EXPECT_FALSE(level.inTeleportPhase);
+        EXPECT_FALSE(level.inTeleportPhase());
         EXPECT_EQ(level.statoGioco(), STATO_VOLO);
         EXPECT_TRUE(isNear(velocityOf("bulb"), {*row.leavingSide * std::abs(entering.x), entering.y}));
         EXPECT_GT(distance(placeOf("bulb"), OUT), 10);
@@ -82,7 +92,7 @@ TEST_F(MyTeleporterTest, AMoveByCodeStopsTheBulbForHalfASecond) {
         } else {
             teleporter->safePointTeleport(level.getHero(), toPlayField(OUT));
         }
-        EXPECT_EQ(level.inTeleportPhase, direct);
+        EXPECT_EQ(level.inTeleportPhase(), direct);
 
         game().runFrames(28);
         EXPECT_TRUE(isNear(placeOf("bulb"), OUT));
@@ -91,6 +101,24 @@ TEST_F(MyTeleporterTest, AMoveByCodeStopsTheBulbForHalfASecond) {
         EXPECT_TRUE(level.getHeroGraphic().visible);
         EXPECT_TRUE(isNear(velocityOf("bulb"), velocity));
     }
+}
+
+TEST_F(MyTeleporterTest, TheHalfSecondIsOneOfPlay) {
+    const Owned<MyTeleporter> teleporter = moveToSafePoint();
+    game().runFrames(20);
+    play("back");
+    EXPECT_FALSE(framesUntilSound("teleporterIn", 100)) << "behind the pause menu";
+    game().press("play");
+    EXPECT_NEAR(framesUntilSound("teleporterIn").value_or(0), 10, 1);
+}
+
+TEST_F(MyTeleporterTest, EachMoveHasAReturnOfItsOwn) {
+    const Owned<MyTeleporter> teleporter = moveToSafePoint();
+    game().runFrames(10);
+    teleporter->safePointTeleport(runningLevel().getHero(), toPlayField(START));
+    EXPECT_NEAR(framesUntilSound("teleporterIn").value_or(0), 20, 1);
+    EXPECT_TRUE(isNear(placeOf("bulb"), START)) << "the later move's target";
+    EXPECT_NEAR(framesUntilSound("teleporterIn").value_or(0), 10, 1);
 }
 
 } // namespace

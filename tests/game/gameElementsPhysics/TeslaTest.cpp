@@ -69,7 +69,7 @@ TEST_F(TeslaTest, APlayerWhoWatchesHimWinsWithThreeCoinsOnEveryScreen) {
             useScreen(width, height);
             options.seed = seed;
             openLevel(game(), LAST_LEVEL);
-            wins += fightBoss(game()) && level().nCollectable == 3 &&
+            wins += fightBoss(game()) && level().nCollectable() == 3 &&
                     std::ranges::count(level().touchedNames(), "TeslaBoss") == 3;
         }
         EXPECT_GE(wins, 8) << width;

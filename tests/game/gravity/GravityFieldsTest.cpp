@@ -115,8 +115,8 @@ TEST_F(GravityFieldsTest, ACoilDrawsTheBulbOutOfACatapultPoint) {
         openWith({300, 300}, piece("catapult", "point", {300, 200}) + piece("coil", "coil", {370, 200}),
                  {-500, -500}, COIL_LEVEL);
     launchBulb(game(), -90, 3);
-    ASSERT_TRUE(game().runUntil([&] { return level.bulbInsideCatapult; }));
-    ASSERT_TRUE(game().runUntil([&] { return !level.bulbInsideCatapult; }, 200));
+    ASSERT_TRUE(game().runUntil([&] { return level.bulbInsideCatapult(); }));
+    ASSERT_TRUE(game().runUntil([&] { return !level.bulbInsideCatapult(); }, 200));
     EXPECT_EQ(level.statoGioco(), STATO_VOLO);
 }
 

@@ -167,7 +167,7 @@ TEST_P(PowerUpsOnScreenTest, FireBallKillsAMonsterFliesOnAndLeavesTheBulbToHisLa
     EXPECT_NEAR(inLayoutUnits(ball->position()).x, START.x + 108 + 12.95, 0.01);
     play("wait 76");
     ASSERT_TRUE(ball);
-    EXPECT_TRUE(level.arrayMonster.at(0) == nullptr || level.arrayMonster[0]->isKilled());
+    EXPECT_TRUE(level.arrayMonster().at(0) == nullptr || level.arrayMonster()[0]->isKilled());
     play("wait 1");
     EXPECT_FALSE(ball);
     EXPECT_FALSE(level.objectByName("viewFireBall"));
@@ -196,9 +196,9 @@ TEST_P(PowerUpsOnScreenTest, PortalCarriesTheBulbWithHisVelocity) {
     play("wait 1800\nlaunch -120 3");
     Vec2 velocity;
     ASSERT_TRUE(game().runUntil([&] {
-        if (!level.inTeleportPhase)
+        if (!level.inTeleportPhase())
             velocity = bulbMotion()->velocity;
-        return level.inTeleportPhase;
+        return level.inTeleportPhase();
     }));
     EXPECT_TRUE(teleporter.isActive());
     ASSERT_TRUE(game().runUntil([&] { return level.getHeroGraphic().visible; }));
@@ -213,7 +213,7 @@ TEST_P(PowerUpsOnScreenTest, PortalCarriesTheBulbWithHisVelocity) {
 TEST_F(PowerUpsTest, APauseInMidJumpDoesNotCarryTheBulbPastACatapultPoint) {
     ALevel& level = openArmed(PORTAL_GUN, piece("catapult", "point", {460, 200}));
     play("launch 0 3\nlaunch 0 5");
-    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase; }));
+    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase(); }));
     play("press Menu_ingame\nwait 100\npress play\nwait 60");
     EXPECT_TRUE(level.isReadyToAim());
 }
@@ -221,7 +221,7 @@ TEST_F(PowerUpsTest, APauseInMidJumpDoesNotCarryTheBulbPastACatapultPoint) {
 TEST_F(PowerUpsTest, ThePortalsExitIsHeardInALevelWithoutTeleporters) {
     ALevel& level = openArmed(PORTAL_GUN);
     play("launch 0 3\nlaunch 0 5");
-    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase; }));
+    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase(); }));
     ASSERT_TRUE(game().runUntil([&] { return level.getHeroGraphic().visible; }));
     EXPECT_EQ(std::ranges::count(game().takeStartedSounds(), "teleporterIn"), 1);
 }
@@ -229,7 +229,7 @@ TEST_F(PowerUpsTest, ThePortalsExitIsHeardInALevelWithoutTeleporters) {
 TEST_F(PowerUpsTest, TheUnseenBulbDoesNotFallOnWhatLiesBeneathThePortal) {
     ALevel& level = openArmed(PORTAL_GUN, piece("iron", "shelf", START + Vec2{225, 40}));
     play("launch 0 3\nlaunch -90 5");
-    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase; }));
+    ASSERT_TRUE(game().runUntil([&] { return level.inTeleportPhase(); }));
     ASSERT_TRUE(game().runUntil([&] { return level.getHeroGraphic().visible; }));
     EXPECT_EQ(level.touchedNames(), std::vector<std::string>{"gateIn"});
 }
@@ -271,7 +271,7 @@ TEST_F(PowerUpsTest, PortalGunThatRunsOutUnusedGivesTheBulbBack) {
 
 TEST_F(PowerUpsTest, ParalysisHoldsTheMonstersWhileItLasts) {
     ALevel& level = openWith(START, piece("spider", "web", {400, 150}), {-500, -500}, AIR_LEVEL);
-    const AMonster& spider = *level.arrayMonster.at(0);
+    const AMonster& spider = *level.arrayMonster().at(0);
     ParalizeMonster paralysis(SavedPowerUp{.duration = 500});
     paralysis.setActive(true);
     for (int frame = 1; frame <= 30; ++frame) {
