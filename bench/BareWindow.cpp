@@ -1,10 +1,11 @@
-// The least that any SDL game costs: a window, a renderer and one frame. Prints its peak memory in MiB.
+// The least that any SDL game costs: a window, a renderer and one frame. Prints its peak memory in MiB,
+// then what of it is the GL driver's code, other code, and the rest.
 #include <cstdio>
 #include <cstdlib>
 
-#include <sys/resource.h>
-
 #include <SDL.h>
+
+#include "ResidentMemory.h"
 
 int main() {
     SDL_Window* window = nullptr;
@@ -17,9 +18,9 @@ int main() {
     SDL_RenderFillRect(renderer, nullptr);
     SDL_RenderPresent(renderer);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    const ResidentMemory now = readResidentMemory();
+    std::printf("%.0f %.1f %.1f %.1f\n", peakResidentMiB(), now.glDriverCodeMiB, now.otherCodeMiB,
+                now.anonymousMiB);
     std::fflush(stdout);
     std::_Exit(EXIT_SUCCESS);
 }

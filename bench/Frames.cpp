@@ -1,6 +1,8 @@
 // What the game's own frames cost at 1280 x 720, over the solutions of all the levels: the update and
 // the batches, without the GPU's share.
 #include <algorithm>
+#include <array>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +24,16 @@ double msSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
+/// This thread's processor time: what the frame itself cost, without the time that others took it away.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Frame {
     double ms = 0;
+    double processorMs = 0;
     bool inFlight = false;
     std::size_t drawCalls = 0;
 };
@@ -33,10 +43,13 @@ std::vector<Frame> playSolution(const LevelPlan& plan) {
     std::vector<Frame> frames;
     Owner listener;
     auto start = Stopwatch::now();
+    double startProcessor = threadMs();
     stage().enterFrame.add(listener, [&](double) {
         const std::size_t drawCalls = playthrough.game().drawFrame().batches().size();
-        frames.push_back({msSince(start), runningLevel().statoGioco() == STATO_VOLO, drawCalls});
+        frames.push_back({msSince(start), threadMs() - startProcessor,
+                          runningLevel().statoGioco() == STATO_VOLO, drawCalls});
         start = Stopwatch::now();
+        startProcessor = threadMs();
     });
     playthrough.play(plan.number == BOSS_LEVEL ? "launch -90 2\nwait 600"
                                                : readFile(plan.solutionPath("1280x720")).value());
@@ -54,18 +67,38 @@ double bareStepMs(const LevelPlan& plan) {
 }
 
 void framesOfEverySolution(benchmark::State& state) {
+    constexpr int RUNS = 3;
     double busiestMs = 0, slowestMs = 0;
     std::size_t drawCalls = 0;
-    int busiestLevel = 1;
+    int busiestLevel = 1, slowestLevel = 1, slowestFrame = 0;
+    double slowestProcessorMs = 0;
+    int slowestProcessorLevel = 1, slowestProcessorFrame = 0;
     for (auto _ : state) {
         for (int number = 1; number <= BOSS_LEVEL; ++number) {
-            // Two runs are the same frame for frame; the quicker of each pair was not interrupted.
+            // The runs are the same frame for frame; the quickest of each frame was not interrupted, on a
+            // machine that others share.
             const LevelPlan plan(TINDRAVEL_SOURCE_DIR, number);
-            const std::vector<Frame> first = playSolution(plan), second = playSolution(plan);
+            std::array<std::vector<Frame>, RUNS> runs;
+            for (std::vector<Frame>& run : runs)
+                run = playSolution(plan);
+            const std::vector<Frame>& first = runs.front();
             double flightMs = 0, flightFrames = 0;
             for (std::size_t index = 0; index < first.size(); ++index) {
-                const double ms = std::min(first[index].ms, second[index].ms);
-                slowestMs = std::max(slowestMs, ms);
+                double ms = first[index].ms, processorMs = first[index].processorMs;
+                for (const std::vector<Frame>& run : runs) {
+                    ms = std::min(ms, run[index].ms);
+                    processorMs = std::min(processorMs, run[index].processorMs);
+                }
+                if (processorMs > slowestProcessorMs) {
+                    slowestProcessorMs = processorMs;
+                    slowestProcessorLevel = number;
+                    slowestProcessorFrame = static_cast<int>(index);
+                }
+                if (ms > slowestMs) {
+                    slowestMs = ms;
+                    slowestLevel = number;
+                    slowestFrame = static_cast<int>(index);
+                }
                 drawCalls = std::max(drawCalls, first[index].drawCalls);
                 flightMs += first[index].inFlight ? ms : 0;
                 flightFrames += first[index].inFlight;
@@ -80,6 +113,11 @@ void framesOfEverySolution(benchmark::State& state) {
     state.counters["its flight, ms a frame (at most 0.25)"] = busiestMs;
     state.counters["its bare Box2D step, ms"] = bareStepMs({TINDRAVEL_SOURCE_DIR, busiestLevel});
     state.counters["slowest frame, ms (at most 2)"] = slowestMs;
+    state.counters["its level"] = slowestLevel;
+    state.counters["its frame"] = slowestFrame;
+    state.counters["slowest in processor time, ms"] = slowestProcessorMs;
+    state.counters["that one's level"] = slowestProcessorLevel;
+    state.counters["that one's frame"] = slowestProcessorFrame;
     state.counters["draw calls (at most 16)"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(framesOfEverySolution)->Iterations(1)->Unit(benchmark::kSecond);

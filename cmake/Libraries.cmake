@@ -8,7 +8,7 @@ find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(SIGC REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-pkg_check_modules(DECODERS REQUIRED IMPORTED_TARGET libmpg123 libpng)
+pkg_check_modules(DECODERS REQUIRED IMPORTED_TARGET libmpg123 libpng libjpeg zlib)
 # Only its headers: src/host/Ffmpeg.cpp loads the libraries when the first video plays.
 pkg_check_modules(FFMPEG REQUIRED libavformat libavcodec libavutil)
 

@@ -4,7 +4,7 @@ GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libsigc++-3.0-dev libcli11-dev
     libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libgl1
-    libavcodec-dev libavformat-dev libavutil-dev libmpg123-dev libpng-dev
+    libavcodec-dev libavformat-dev libavutil-dev libmpg123-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 # The asset baker's, which its own tests need too.

@@ -9,8 +9,8 @@
 
 namespace tindravel {
 
-void AssetRegistry::queueFile(std::string_view path) {
-    _queue.push_back({runtime().applicationFile(path), nullptr});
+void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
+    _queue.push_back({runtime().applicationFile(path), nullptr, decoding});
 }
 
 void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress) {
@@ -21,12 +21,19 @@ void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> on
     pollLater(_lastLoadId);
 }
 
-bool AssetRegistry::hasArrived(File& file) const {
+bool AssetRegistry::hasArrived(File& file) {
     if (!file.page) {
         const auto registered = _pages.find(fileStem(file.path));
-        if (registered != _pages.end() && registered->second->source == file.path)
-            return true;
-        file.page = stage().textureLoader.loadFile(file.path);
+        if (registered != _pages.end() && registered->second->source == file.path) {
+            if (file.decoding == Decoding::WhenDrawn)
+                return true;
+            if (!std::exchange(file.prefetched, true))
+                registered->second->prefetch();
+            return registered->second->isReady();
+        }
+        TextureLoader& loader = stage().textureLoader;
+        file.page = file.decoding == Decoding::WhenDrawn ? loader.loadFileWhenDrawn(file.path)
+                                                         : loader.loadFile(file.path);
     }
     return file.page->isReady();
 }

@@ -12,8 +12,14 @@ namespace tindravel {
 
 class AssetRegistry : public Owner {
 public:
-    /// Takes a path relative to the application folder.
-    void queueFile(std::string_view path);
+    enum class Decoding {
+        AtOnce,
+        WhenDrawn, ///< Counts as loaded at once; the pixels are decoded when first drawn or queued again.
+    };
+
+    /// Takes a path relative to the application folder. A file that is registered already is decoded
+    /// again if it has given back its pixels.
+    void queueFile(std::string_view path, Decoding decoding = Decoding::AtOnce);
 
     /// Loads what has been queued since the last call; several loads may be under way at once. Progress
     /// is reported between frames, and is 1 exactly once, when all the textures are registered. They
@@ -34,6 +40,8 @@ private:
     struct File {
         std::string path;
         Owned<TexturePage> page;
+        Decoding decoding = Decoding::AtOnce;
+        bool prefetched = false;
     };
     struct Load {
         Watch<Owner> owner;
@@ -43,7 +51,7 @@ private:
     };
 
     /// Starts the file if need be.
-    bool hasArrived(File& file) const;
+    bool hasArrived(File& file);
     void pollLater(int loadId);
     void poll(int loadId);
 

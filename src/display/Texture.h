@@ -23,6 +23,9 @@ public:
     virtual bool isReady() { return true; }
     /// Batches with this filter will follow: a chance to make the filtered copy ahead of time.
     virtual void prepareFilter(const ColorAdjustFilter&) {}
+    /// It will be drawn soon: pixels that were given back, or never decoded, are decoded again in the
+    /// background, and `isReady` is false until they are there.
+    virtual void prefetch() {}
 
     const std::string source; ///< The file's path.
     const int width;
@@ -35,6 +38,8 @@ public:
     virtual ~TextureLoader() = default;
     /// Takes a full path. The page knows its size at once, and may become ready later.
     virtual Owned<TexturePage> loadFile(const std::string& path) = 0;
+    /// The same, but the pixels are decoded only when the page is first drawn or prefetched.
+    virtual Owned<TexturePage> loadFileWhenDrawn(const std::string& path) { return loadFile(path); }
     /// Takes a PNG or JPEG file whose bytes outlive the page. The page can be drawn at once.
     virtual Owned<TexturePage> loadBytes(const std::string& path, std::string_view bytes) = 0;
 };

@@ -58,7 +58,8 @@ void DesktopHost::run(GameEngine& engine) {
 }
 
 void DesktopHost::runFrame() {
-    std::this_thread::sleep_until(_pacer.nextTick());
+    // The wait is spent handing decoded strips of pictures to the GPU.
+    pictures.uploadUntil(_pacer.nextTick());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
     if (!_hasFocus || _runtime.frameRate <= 0)
@@ -128,6 +129,7 @@ void DesktopHost::draw() {
     _engine->drawFrame(_drawList);
     _window->draw(_drawList, video());
     _window->present();
+    pictures.endFrame();
 }
 
 } // namespace tindravel

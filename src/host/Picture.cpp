@@ -1,73 +1,206 @@
 #include "host/Picture.h"
 
-#include <SDL_image.h>
-#include <png.h>
+#include <cstring>
+#include <deque>
 
 #include "host/Background.h"
 #include "host/PictureLoader.h"
+#include "host/PictureStrips.h"
 #include "runtime/Files.h"
 
 namespace tindravel {
 namespace {
 
-/// Not through SDL_image, which lets libpng print lines of its own and holds some pictures twice.
-SdlSurface decodePng(std::string_view bytes) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    SdlSurface pixels;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        pixels.reset(SDL_CreateRGBSurfaceWithFormat(
-            0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32));
-    image.format = PNG_FORMAT_RGBA;
-    if (pixels && png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr))
-        return pixels;
-    SDL_SetError("%s", image.message);
-    png_image_free(&image);
-    return nullptr;
+constexpr int BYTES_PER_PIXEL = 4;
+/// The decoder waits while this much waits for the GPU.
+constexpr std::size_t MOST_BYTES_WAITING = 1 << 20;
+
+std::string bytesOf(const std::string& path, std::string_view bytes) {
+    return bytes.empty() ? readFile(path).value_or("") : std::string();
 }
 
-SdlSurface decodeJpeg(std::string_view bytes) {
-    // SDL_image would fill the rest of a file that is cut short with grey, and report nothing.
-    constexpr std::string_view START_OF_SCAN = "\xFF\xDA", END_OF_IMAGE = "\xFF\xD9";
-    if (bytes.find(END_OF_IMAGE, bytes.rfind(START_OF_SCAN)) == bytes.npos) {
-        SDL_SetError("it is cut short");
-        return nullptr;
-    }
-    // SDL_image would set its decoder up on first use, which is not safe on several threads at once.
-    [[maybe_unused]] static const int prepared = IMG_Init(IMG_INIT_JPG);
-    const SdlSurface pixels(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    return SdlSurface(pixels ? SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-}
+/// Thrown into the decoder to stop it when nobody waits for its strips any longer.
+struct Abandoned {};
 
 } // namespace
 
+/// The strips that the decoder has made and the GPU does not have yet.
+struct Picture::Arrivals {
+    struct Strip {
+        int firstRow;
+        int rows;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::condition_variable taken; ///< Strips have gone to the GPU, or nobody wants them any more.
+    std::deque<Strip> strips;
+    std::size_t bytes = 0;
+    bool finished = false;
+    bool abandoned = false;
+    std::shared_ptr<StripSignal> signal;
+};
+
+void StripSignal::notify() {
+    const std::scoped_lock hold(lock);
+    arrived = true;
+    wake.notify_all();
+}
+
 SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
-    const std::string fromFile = bytes.empty() ? readFile(path).value_or("") : "";
-    if (bytes.empty())
-        bytes = fromFile;
-    SdlSurface pixels = bytes.starts_with("\x89PNG") ? decodePng(bytes) : decodeJpeg(bytes);
-    if (!pixels)
-        throwSdlError(path + ": cannot decode this picture");
+    const std::string fromFile = bytesOf(path, bytes);
+    SdlSurface pixels;
+    decodeInStrips(path, bytes.empty() ? fromFile : bytes, [&](const PictureStrip& strip) {
+        if (!pixels)
+            pixels.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!pixels)
+            throwSdlError(path + ": cannot decode this picture");
+        const std::size_t rowBytes = strip.pixels.size() / static_cast<std::size_t>(strip.rows);
+        for (int row = 0; row < strip.rows; ++row)
+            std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + (strip.firstRow + row) * pixels->pitch,
+                        strip.pixels.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+    });
     return pixels;
 }
 
-Picture::Picture(const PictureLoader& loader, const std::string& path, std::string_view bytes,
-                 PictureSize size)
+Picture::Picture(PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size)
     : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes) {}
 
-void Picture::decodeInBackground() {
-    _decoding = inBackground([path = source, bytes = _bytes] { return decodePicture(path, bytes); });
+Picture::~Picture() {
+    abandonDecoding();
+}
+
+void Picture::abandonDecoding() {
+    if (!_arrivals)
+        return;
+    const std::scoped_lock hold(_arrivals->lock);
+    _arrivals->abandoned = true;
+    _arrivals->taken.notify_all();
+}
+
+void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived) {
+    _arrivals = std::make_shared<Arrivals>();
+    _arrivals->signal = std::move(arrived);
+    _hasUploaded = false;
+    _decoding = inBackground([path = source, bytes = _bytes, arrivals = _arrivals] {
+        struct Finish {
+            Arrivals& arrivals;
+            ~Finish() {
+                const std::scoped_lock hold(arrivals.lock);
+                arrivals.finished = true;
+                arrivals.arrived.notify_all();
+            }
+        } finish{*arrivals};
+        const std::string fromFile = bytesOf(path, bytes);
+        try {
+            decodeInStrips(
+                path, bytes.empty() ? fromFile : bytes,
+                [&arrivals](const PictureStrip& strip) {
+                    std::unique_lock hold(arrivals->lock);
+                    arrivals->taken.wait(hold, [&arrivals] {
+                        return arrivals->abandoned || arrivals->bytes < MOST_BYTES_WAITING;
+                    });
+                    if (arrivals->abandoned)
+                        throw Abandoned();
+                    arrivals->strips.push_back(
+                        {strip.firstRow, strip.rows, {strip.pixels.begin(), strip.pixels.end()}});
+                    arrivals->bytes += strip.pixels.size();
+                    arrivals->arrived.notify_all();
+                    if (arrivals->signal)
+                        arrivals->signal->notify();
+                },
+                StripOrder::AnyThreadAnyOrder);
+        } catch (const Abandoned&) {
+        }
+    });
 }
 
 bool Picture::isReady() {
-    if (isDone(_decoding) && _loader.renderer())
-        texture();
+    if (!_decoding.valid())
+        return true;
+    if (!_loader.renderer())
+        return false;
+    uploadArrivals();
+    if (isDone(_decoding)) {
+        uploadArrivals();
+        finishDecoding();
+    }
     return !_decoding.valid();
 }
 
-SDL_Texture* Picture::texture() {
+void Picture::uploadArrivals() {
+    while (_arrivals && _loader.renderer()) {
+        Arrivals::Strip strip;
+        {
+            const std::scoped_lock hold(_arrivals->lock);
+            if (_arrivals->strips.empty())
+                return;
+            strip = std::move(_arrivals->strips.front());
+            _arrivals->strips.pop_front();
+            _arrivals->bytes -= strip.pixels.size();
+            _arrivals->taken.notify_all();
+        }
+        uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
+    }
+}
+
+void Picture::finishDecoding() {
+    _decoding.get(); // Lets the decoder's FatalError through.
+    _arrivals.reset();
+}
+
+void Picture::makeTexture() {
+    if (_texture || !_loader.renderer())
+        return;
+    _texture.reset(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     width, height));
     if (!_texture)
-        _texture = upload(*(_decoding.valid() ? _decoding.get() : decodePicture(source, _bytes)));
+        throwSdlError(source + ": cannot make a texture");
+}
+
+void Picture::uploadStrip(int firstRow, int rows, const void* pixels) {
+    makeTexture();
+    const SDL_Rect band{0, firstRow, width, rows};
+    if (SDL_UpdateTexture(_texture.get(), &band, pixels, width * BYTES_PER_PIXEL) != 0)
+        throwSdlError(source + ": cannot make a texture");
+    _hasUploaded = true;
+}
+
+void Picture::prefetch() {
+    if (!_texture && !_decoding.valid() && _loader.decodesInBackground()) {
+        decodeInBackground(_loader.stripsArrived());
+        makeTexture();
+    }
+}
+
+void Picture::releaseIfUnseenFor(int frames) {
+    if (_texture && !_decoding.valid() && _lastDrawnFrame >= 0 &&
+        _loader.frame() - _lastDrawnFrame > frames) {
+        forgetTextures();
+        _lastDrawnFrame = -1;
+    }
+}
+
+SDL_Texture* Picture::texture() {
+    _lastDrawnFrame = _loader.frame();
+    if (_decoding.valid()) {
+        for (;;) {
+            uploadArrivals();
+            std::unique_lock hold(_arrivals->lock);
+            _arrivals->arrived.wait(hold,
+                                    [this] { return !_arrivals->strips.empty() || _arrivals->finished; });
+            if (_arrivals->strips.empty())
+                break;
+        }
+        finishDecoding();
+    } else if (!_texture) {
+        const std::string fromFile = bytesOf(source, _bytes);
+        decodeInStrips(source, _bytes.empty() ? fromFile : _bytes, [this](const PictureStrip& strip) {
+            uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
+        });
+    }
     return _texture.get();
 }
 
@@ -111,6 +244,24 @@ SdlSurface Picture::readBack(const SDL_Rect& part) {
 void Picture::forgetTextures() {
     _filteredParts.clear();
     _texture.reset();
+    // Strips that went to the old texture are lost with it: decode them again.
+    if (_decoding.valid() && _hasUploaded) {
+        abandonDecoding();
+        _decoding.wait();
+        decodeInBackground(_arrivals->signal);
+    }
+    _hasUploaded = false;
+}
+
+std::size_t Picture::heldBytes() const {
+    std::size_t bytes = _texture ? static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL : 0;
+    for (const FilteredPart& made : _filteredParts)
+        bytes += static_cast<std::size_t>(made.part.w) * made.part.h * BYTES_PER_PIXEL;
+    if (_arrivals) {
+        const std::scoped_lock hold(_arrivals->lock);
+        bytes += _arrivals->bytes;
+    }
+    return bytes;
 }
 
 } // namespace tindravel

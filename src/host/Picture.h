@@ -1,8 +1,12 @@
-// A picture file as a texture. Its pixels are dropped once the GPU has them, and decoded again should
-// the GPU lose them.
+// A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
+// strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
+// lose them, they are decoded again.
 #pragma once
 
+#include <condition_variable>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "display/PictureHeader.h"
@@ -12,16 +16,29 @@ namespace tindravel {
 
 class PictureLoader;
 
+/// Wakes whoever waits to hand strips to the GPU.
+struct StripSignal {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool arrived = false;
+
+    void notify();
+};
+
 /// Gives four bytes a pixel: red, green, blue, straight alpha. Reads the file unless `bytes` holds it.
 /// Throws FatalError naming the file.
 SdlSurface decodePicture(const std::string& path, std::string_view bytes);
 
 class Picture : public TexturePage {
 public:
-    Picture(const PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size);
+    Picture(PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size);
+    ~Picture() override;
 
+    /// Also hands the strips decoded so far to the GPU.
     bool isReady() override;
-    void decodeInBackground();
+    void prefetch() override;
+    /// Hands the strips decoded so far to the GPU.
+    void uploadArrivals();
 
     /// Waits for the pixels if need be.
     SDL_Texture* texture();
@@ -29,6 +46,11 @@ public:
     /// the sake of a button or two.
     SDL_Texture* filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter);
     void forgetTextures();
+    /// Gives back the texture of a picture that has been drawn, but not for `frames` frames.
+    void releaseIfUnseenFor(int frames);
+
+    /// Of its textures, and of the strips that wait for the GPU.
+    std::size_t heldBytes() const;
 
 private:
     struct FilteredPart {
@@ -36,15 +58,26 @@ private:
         ColorAdjustFilter filter;
         SdlTexture texture;
     };
+    struct Arrivals;
 
     void onRetire() override { forgetTextures(); }
+    void finishDecoding();
+    void abandonDecoding();
+    /// `arrived` is told of each strip.
+    void decodeInBackground(std::shared_ptr<StripSignal> arrived);
+    /// A large texture takes the driver a while to make: it is made while the decoder starts.
+    void makeTexture();
+    void uploadStrip(int firstRow, int rows, const void* pixels);
     SdlTexture upload(const SDL_Surface& pixels) const;
     SdlSurface readBack(const SDL_Rect& part);
 
-    const PictureLoader& _loader;
+    PictureLoader& _loader;
     std::string_view _bytes;
-    std::future<SdlSurface> _decoding;
+    std::shared_ptr<Arrivals> _arrivals;
+    std::future<void> _decoding;
     SdlTexture _texture;
+    bool _hasUploaded = false; ///< Strips of the present decoding have gone to the texture.
+    int _lastDrawnFrame = -1;  ///< Of the loader's count; -1 until it is drawn.
     std::vector<FilteredPart> _filteredParts;
 };
 

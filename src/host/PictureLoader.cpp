@@ -2,20 +2,47 @@
 
 #include "host/Picture.h"
 
+#include <thread>
+
 namespace tindravel {
 
+namespace {
+
+/// Five seconds at 60 frames a second.
+constexpr int UNSEEN_FRAMES = 300;
+
+} // namespace
+
 Owned<TexturePage> PictureLoader::loadFile(const std::string& path) {
-    return load(path, {}, readPictureSize(path));
+    return load(path, {}, readPictureSize(path), _decoding);
+}
+
+Owned<TexturePage> PictureLoader::loadFileWhenDrawn(const std::string& path) {
+    return load(path, {}, readPictureSize(path), Decoding::WhenDrawn);
 }
 
 Owned<TexturePage> PictureLoader::loadBytes(const std::string& path, std::string_view bytes) {
-    return load(path, bytes, readPictureSize(path, bytes));
+    return load(path, bytes, readPictureSize(path, bytes), _decoding);
 }
 
-Owned<TexturePage> PictureLoader::load(const std::string& path, std::string_view bytes, PictureSize size) {
+const std::shared_ptr<StripSignal>& PictureLoader::stripsArrived() {
+    if (!_stripsArrived)
+        _stripsArrived = std::make_shared<StripSignal>();
+    return _stripsArrived;
+}
+
+void PictureLoader::endFrame() {
+    ++_frame;
+    for (const Watch<Picture>& picture : _pictures)
+        if (picture)
+            picture->releaseIfUnseenFor(UNSEEN_FRAMES);
+}
+
+Owned<TexturePage> PictureLoader::load(const std::string& path, std::string_view bytes, PictureSize size,
+                                       Decoding decoding) {
     Owned<Picture> picture = makeOwned<Picture>(*this, path, bytes, size);
-    if (_decoding == Decoding::InBackground)
-        picture->decodeInBackground();
+    if (decoding == Decoding::InBackground)
+        picture->prefetch();
     std::erase_if(_pictures, [](const Watch<Picture>& known) { return !known; });
     _pictures.emplace_back(picture.get());
     return picture;
@@ -26,6 +53,32 @@ void PictureLoader::setRenderer(SDL_Renderer* renderer) {
         if (picture)
             picture->forgetTextures();
     _renderer = renderer;
+}
+
+void PictureLoader::uploadUntil(std::chrono::steady_clock::time_point deadline) {
+    if (!_stripsArrived || !_renderer) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    for (;;) {
+        {
+            std::unique_lock hold(_stripsArrived->lock);
+            if (!_stripsArrived->wake.wait_until(hold, deadline, [this] { return _stripsArrived->arrived; }))
+                return;
+            _stripsArrived->arrived = false;
+        }
+        for (const Watch<Picture>& picture : _pictures)
+            if (picture)
+                picture->uploadArrivals();
+    }
+}
+
+std::vector<PictureLoader::HeldPicture> PictureLoader::heldPictures() const {
+    std::vector<HeldPicture> held;
+    for (const Watch<Picture>& picture : _pictures)
+        if (picture && picture->heldBytes() > 0)
+            held.push_back({picture->source, picture->width, picture->height, picture->heldBytes()});
+    return held;
 }
 
 } // namespace tindravel

@@ -2,6 +2,8 @@
 // while the window opens, and a game that is never drawn decodes nothing.
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include "display/PictureHeader.h"
@@ -11,6 +13,7 @@ struct SDL_Renderer;
 namespace tindravel {
 
 class Picture;
+struct StripSignal;
 
 class PictureLoader : public TextureLoader {
 public:
@@ -22,18 +25,41 @@ public:
     explicit PictureLoader(Decoding decoding) : _decoding(decoding) {}
 
     Owned<TexturePage> loadFile(const std::string& path) override;
+    Owned<TexturePage> loadFileWhenDrawn(const std::string& path) override;
     Owned<TexturePage> loadBytes(const std::string& path, std::string_view bytes) override;
 
     SDL_Renderer* renderer() const { return _renderer; }
     /// Drops every texture; each is made again, for this renderer, when it is next drawn.
     void setRenderer(SDL_Renderer* renderer);
 
+    struct HeldPicture {
+        std::string source;
+        int width;
+        int height;
+        std::size_t bytes; ///< Its textures and its strips on the way to them.
+    };
+    bool decodesInBackground() const { return _decoding == Decoding::InBackground; }
+    const std::shared_ptr<StripSignal>& stripsArrived();
+    /// Counts the frames drawn, by `endFrame`.
+    int frame() const { return _frame; }
+    /// Gives back the textures of pictures that no screen has shown for five seconds. Once a frame.
+    void endFrame();
+
+    /// Hands strips to the GPU as they are decoded, until `deadline`.
+    void uploadUntil(std::chrono::steady_clock::time_point deadline);
+
+    /// Those of the pictures that exist which hold pixels.
+    std::vector<HeldPicture> heldPictures() const;
+
 private:
-    Owned<TexturePage> load(const std::string& path, std::string_view bytes, PictureSize size);
+    Owned<TexturePage> load(const std::string& path, std::string_view bytes, PictureSize size,
+                            Decoding decoding);
 
     Decoding _decoding;
     SDL_Renderer* _renderer = nullptr;
     std::vector<Watch<Picture>> _pictures;
+    std::shared_ptr<StripSignal> _stripsArrived;
+    int _frame = 0;
 };
 
 } // namespace tindravel

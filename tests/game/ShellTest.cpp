@@ -35,7 +35,7 @@ TEST_F(Shell, EachDeviceGetsItsScalePictureFrameRateAndVideoRectangle) {
              Case{Platform::Ios, {960, 640}, 2, "IntroIPhone4", 50, {0, 50, 960, 540}},
              Case{Platform::Android, {960, 640}, 2, "IntroSD", 60, {0, 50, 960, 540}},
              Case{Platform::Ios, {1136, 640}, 2, "IntroIPhone5", 60, {0, 0, 1136, 639}},
-             Case{Platform::Desktop, {1280, 720}, 3, "IntroHD", 60, {0, 0, 1280, 720}},
+             Case{Platform::Desktop, {1280, 720}, 3, "IntroSD", 60, {0, 0, 1280, 720}},
              Case{Platform::Android, {2340, 1080}, 3, "IntroHD", 60, {0, -118, 2340, 1316}},
          }) {
         SCOPED_TRACE(device.screen.width);

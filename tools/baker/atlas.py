@@ -19,6 +19,12 @@ SHEETS = {
     **{f"chapter{n}": f"chapters/chapter{min(n, 6)}/common/levelCommons.png" for n in range(1, 8)},
 }
 
+# Small sheets that repeat a few frames of an atlas, for screens that need no more of it: the menus show one
+# coin of the common atlas, and would otherwise hold the whole sheet. Each is an atlas of its own.
+PAGES = {
+    "commonMenu": ("common", "common/commonMenu.png", ("coin0003",)),
+}
+
 # Each region's outermost pixels are repeated this far round it, so that a stretched frame keeps hard ends.
 PADDING = 1
 

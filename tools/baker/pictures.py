@@ -2,7 +2,7 @@
 
 from collections import defaultdict
 
-from .atlas import SHEETS, build_sheet
+from .atlas import PAGES, SHEETS, build_sheet
 from .pixels import Sprite, bleed, encode_jpeg, encode_png, trim
 from .project import ART, SETS, BakeError, Output, in_parallel
 from .recipe import Recipe, Sequence, WholeFile, read_recipe, recipe_paths
@@ -48,6 +48,13 @@ def _bake_atlases(sequences: list[Sequence], picture_set: str, output: Output) -
     for (sequence, name, _), sprite in zip(frames, sprites):
         for atlas in sequence.atlases:
             sheets[SHEETS[atlas]][atlas][name] = sprite
+    for page, (atlas, sheet, names) in PAGES.items():
+        whole = sheets.get(SHEETS[atlas], {}).get(atlas)
+        if whole is None:
+            continue
+        if missing := [name for name in names if name not in whole]:
+            raise BakeError(f"the page {page} asks for '{missing[0]}', which {atlas} has not")
+        sheets[sheet][page] = {name: whole[name] for name in names}
 
     for sheet, (picture, descriptions) in zip(sheets, in_parallel(_build_sheet, sheets.items())):
         output.write(f"assets/graphics/{picture_set}/{sheet}", picture)

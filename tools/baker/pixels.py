@@ -61,6 +61,12 @@ def encode_png(pixels: np.ndarray) -> bytes:
     return data.getvalue()
 
 
+# A sheet's rows are compressed in bands of this many, each of which starts afresh (a full flush). The private
+# chunk "baNd" gives the band's height and where each band begins in the compressed data, so that the game can
+# inflate the bands of a large sheet on several threads at once. Any other reader sees a plain PNG.
+BAND_ROWS = 128
+
+
 def encode_sheet_png(pixels: np.ndarray) -> bytes:
     """A PNG with unfiltered rows. Pillow always filters, which hides the repeats between the frames of a clip."""
 
@@ -69,8 +75,22 @@ def encode_sheet_png(pixels: np.ndarray) -> bytes:
 
     height, width = pixels.shape[:2]
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
-    rows = b"".join(b"\0" + row.tobytes() for row in pixels)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 8)) + chunk(b"IEND", b"")
+    compressor = zlib.compressobj(8)
+    stream, starts = bytearray(), []
+    for first in range(0, height, BAND_ROWS):
+        rows = b"".join(b"\0" + row.tobytes() for row in pixels[first : first + BAND_ROWS])
+        output = compressor.compress(rows)
+        starts.append(len(stream) + (2 if first == 0 else 0))  # the first band follows the stream's header
+        stream += output
+        stream += compressor.flush(zlib.Z_FULL_FLUSH if first + BAND_ROWS < height else zlib.Z_FINISH)
+    bands = struct.pack(f">{1 + len(starts)}I", BAND_ROWS, *starts)
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"baNd", bands)
+        + chunk(b"IDAT", bytes(stream))
+        + chunk(b"IEND", b"")
+    )
 
 
 def encode_jpeg(pixels: np.ndarray, quality: int) -> bytes:

@@ -1,16 +1,23 @@
 """Run with: cd tools && /usr/bin/python3 -m unittest baker.test_baker"""
 
+import io
 import itertools
 import random
+import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
+from unittest import mock
 
+import numpy as np
 from lxml import etree
 from PIL import Image
 
 from .motion import blend, read_tracks
+from .atlas import PAGES
 from .packing import MAX_SIDE, pack
+from .pixels import BAND_ROWS, encode_sheet_png
 from .pictures import bake_recipes
 from .project import SETS, BakeError, Output
 from .recipe import read_recipe
@@ -96,6 +103,39 @@ class BakeTest(unittest.TestCase):
             frame.paste(region, (-turned["frameX"], -turned["frameY"]))
             self.assertEqual(frame.getchannel("A").getbbox(), (2 * factor, 8 * factor, 4 * factor, 12 * factor))
             self.assertEqual(set(region.getdata()), {(255, 0, 0, 128), (255, 0, 0, 0)}, "straight alpha, bled")
+
+    def test_a_page_repeats_its_frames_of_the_atlas(self):
+        with mock.patch.dict(PAGES, {"turnPage": ("chapter7", "turnPage.png", ("turn_02",))}, clear=True):
+            self.bake(CLIP)
+        assets = self.folder / "out/assets"
+        for picture_set in SETS:
+            crops = []
+            for atlas, sheet in [("chapter7", "chapters/chapter6/common/levelCommons.png"), ("turnPage", "turnPage.png")]:
+                description = etree.parse(str(assets / f"builtin/{picture_set}/{atlas}.xml")).getroot()
+                frame = {entry.get("name"): entry for entry in description}["turn_02"]
+                x, y, width, height = (int(frame.get(key)) for key in ("x", "y", "width", "height"))
+                with Image.open(assets / f"graphics/{picture_set}/{sheet}") as picture:
+                    crops.append(list(picture.crop((x, y, x + width, y + height)).getdata()))
+            self.assertEqual(crops[0], crops[1])
+
+    def test_a_sheets_bands_inflate_each_on_its_own(self):
+        pixels = np.random.default_rng(1).integers(0, 4, (2 * BAND_ROWS + 5, 37, 4), np.uint8) * 60
+        data = encode_sheet_png(pixels)
+        chunks, at = {}, 8
+        while at < len(data):
+            (length,) = struct.unpack(">I", data[at : at + 4])
+            chunks[data[at + 4 : at + 8]] = data[at + 8 : at + 8 + length]
+            at += length + 12
+        rows, *starts = struct.unpack(f">{len(chunks[b'baNd']) // 4}I", chunks[b"baNd"])
+        self.assertEqual((rows, len(starts)), (BAND_ROWS, 3))
+        row_bytes = 1 + 37 * 4
+        for band, start in enumerate(starts):
+            raw = zlib.decompressobj(-15).decompress(chunks[b"IDAT"][start:], BAND_ROWS * row_bytes)
+            lines = np.frombuffer(raw, np.uint8).reshape(-1, row_bytes)
+            self.assertTrue((lines[:, 0] == 0).all(), "unfiltered")
+            np.testing.assert_array_equal(lines[:, 1:].reshape(-1, 37, 4), pixels[band * BAND_ROWS : (band + 1) * BAND_ROWS])
+        with Image.open(io.BytesIO(data)) as picture:
+            np.testing.assert_array_equal(np.asarray(picture), pixels)
 
     def test_a_second_bake_touches_nothing(self):
         def stamps() -> dict:

@@ -90,6 +90,7 @@ void ALevel::addImageLoading() {
 }
 
 void ALevel::createAssets() {
+    AssetsInit::queueCommonSheet();
     HandleAssets::assets().queueFile(chapterFolder(GameData::CURRENT_CHAPTER) + "/background/" +
                                      backgroundName() + ".jpg");
 }

@@ -20,7 +20,7 @@ int coinsOf(const SavedChapter& chapter) {
 } // namespace
 
 CoinCounter::CoinCounter() : _text(addLabel(*this, "", 40)) {
-    DisplayImage& coin = addPicture(*this, AssetsInit::animBulbTextureAtlas().texture("coin0003"), 0.7);
+    DisplayImage& coin = addPicture(*this, AssetsInit::menuCommonAtlas().texture("coin0003"), 0.7);
     coin.alignPivot(1, 0);
     coin.setPosition(dp({DESIGN_WIDTH - 7, 5}));
 

@@ -23,6 +23,11 @@ Intro::Intro() {
 }
 
 std::string Intro::pictureName() {
+    // Outside iOS it is drawn as high as the screen, where a picture that needs no enlarging looks as a
+    // larger one does: up to 768 pixels high, the 3 MiB of "IntroSD" instead of the 12 MiB of "IntroHD".
+    constexpr int SD_HEIGHT = 768;
+    if (HandleScale::SCALE_FACTOR == 3 && !Constants::IOS && HandleScale::SCREEN_HEIGHT <= SD_HEIGHT)
+        return "IntroSD";
     if (HandleScale::SCALE_FACTOR != 2)
         return HandleScale::SCALE_FACTOR == 1 ? "IntroLD" : "IntroHD";
     if (!Constants::IOS)

@@ -28,7 +28,9 @@ AssetsInit::AssetsInit() {
     assets.logLoading = true;
     assets.queueFile(graphics + "ui/menu/" + background + ".jpg");
     assets.queueFile(graphics + "ui/menu/mainImage.png");
-    assets.queueFile(graphics + "common/common.png");
+    assets.queueFile(graphics + "common/commonMenu.png");
+    // The menus need one coin of it, which `menuCommonAtlas` has; the levels ask for the rest.
+    assets.queueFile(graphics + "common/common.png", AssetRegistry::Decoding::WhenDrawn);
     assets.queueFile(graphics + "ui/menu/ui.png");
     assets.queueFile("assets/bmpfonts/" + HandleScale::assetSet() + "/Font.png");
     assets.loadQueuedFiles(*this, [this, background](double progress) {
@@ -36,6 +38,10 @@ AssetsInit::AssetsInit() {
             build(background);
     });
     _current = this;
+}
+
+void AssetsInit::queueCommonSheet() {
+    HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "common/common.png");
 }
 
 AssetsInit::~AssetsInit() {
@@ -46,6 +52,7 @@ void AssetsInit::build(const std::string& backgroundName) {
     const AssetRegistry& assets = HandleAssets::assets();
     _backgroundTexture = assets.textureByName(backgroundName);
     _animBulbTextureAtlas = AtlasSheet(assets.textureByName("common"), description("common"));
+    _menuCommonAtlas = AtlasSheet(assets.textureByName("commonMenu"), description("commonMenu"));
     _uiTextureAtlas = AtlasSheet(assets.textureByName("ui"), description("ui"));
     for (int chapter = 1; chapter <= Constants::NUM_TOT_CHAP; ++chapter)
         _xmlChap.at(chapter - 1) = description("chapter" + std::to_string(chapter));

@@ -19,8 +19,13 @@ public:
 
     /// The menus' background.
     static const Texture& backgroundTexture() { return _current->_backgroundTexture; }
-    /// The common atlas: the bulb, and the pieces that every chapter has.
+    /// The common atlas: the bulb, and the pieces that every chapter has. Its picture is decoded when a
+    /// level asks for it (`queueCommonSheet`), and given back when no screen has shown it for a while.
     static const AtlasSheet& animBulbTextureAtlas() { return _current->_animBulbTextureAtlas; }
+    /// The menus' few frames of the common atlas, on a small sheet of their own.
+    static const AtlasSheet& menuCommonAtlas() { return _current->_menuCommonAtlas; }
+    /// Has the registry's next load decode the common atlas's picture, if it has been given back.
+    static void queueCommonSheet();
     static const AtlasSheet& uiTextureAtlas() { return _current->_uiTextureAtlas; }
     /// Empty except while the boss level, which fills it, exists.
     static AtlasSheet& teslaTextureAtlas() { return _current->_teslaTextureAtlas; }
@@ -41,6 +46,7 @@ private:
 
     Texture _backgroundTexture;
     AtlasSheet _animBulbTextureAtlas;
+    AtlasSheet _menuCommonAtlas;
     AtlasSheet _uiTextureAtlas;
     AtlasSheet _teslaTextureAtlas;
     std::array<AtlasDescription, Constants::NUM_TOT_CHAP> _xmlChap;

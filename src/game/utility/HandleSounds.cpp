@@ -1,5 +1,7 @@
 #include "game/utility/HandleSounds.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "framework/GameEngine.h"
 #include "game/Constants.h"
@@ -107,6 +109,24 @@ std::vector<std::string> HandleSounds::addSounds(const std::vector<std::string>&
             add(POWER_UP_JINGLE);
     }
     return keys;
+}
+
+std::vector<std::string> HandleSounds::registeredEffectFiles() {
+    const SoundManager& sounds = engine().soundManager();
+    std::vector<std::string> files;
+    const auto addIfRegistered = [&](const Effect& effect) {
+        std::string file = Constants::ROOT_SOUND_FX + std::string(effect.file) + ".mp3";
+        if (sounds.hasSound(effect.key) && std::ranges::find(files, file) == files.end())
+            files.push_back(std::move(file));
+    };
+    for (const Effect& effect : GLOBAL_EFFECTS)
+        addIfRegistered(effect);
+    for (const Effect& effect : IMPACTS)
+        addIfRegistered(effect);
+    addIfRegistered(POWER_UP_JINGLE);
+    for (const EffectOfType& row : EFFECTS_BY_TYPE)
+        addIfRegistered(row.effect);
+    return files;
 }
 
 } // namespace tindravel

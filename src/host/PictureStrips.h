@@ -1,0 +1,37 @@
+// Decodes a PNG or JPEG file a strip of rows at a time, so that a picture on its way to the GPU is
+// never held whole beside its texture. Pixels are four bytes: red, green, blue, straight alpha.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tindravel {
+
+/// As many rows as fit in about a quarter of a mebibyte, at least one.
+int rowsInStrip(int width);
+
+struct PictureStrip {
+    int width = 0; ///< Of the whole picture.
+    int height = 0;
+    int firstRow = 0;
+    int rows = 0;
+    std::span<const std::uint8_t> pixels; ///< rows x width x 4, without padding.
+};
+
+enum class StripOrder {
+    TopToBottom,
+    /// A sheet compressed in bands is inflated on several threads, which call `take` at once, each going
+    /// down its own band.
+    AnyThreadAnyOrder,
+};
+
+/// Hands each strip to `take`, which must copy what it keeps. Throws FatalError naming `path` when the
+/// bytes are no picture or are cut short, possibly after some strips; lets what `take` throws through.
+void decodeInStrips(const std::string& path, std::string_view bytes,
+                    const std::function<void(const PictureStrip&)>& take,
+                    StripOrder order = StripOrder::TopToBottom);
+
+} // namespace tindravel
