@@ -8,14 +8,20 @@
 
 namespace tindravel {
 
+/// Lives as long as a thread of ours that may call SDL: SDL keeps an error message for each thread,
+/// and frees only those of threads that it started.
+struct SdlThreadCleanup {
+    SdlThreadCleanup() = default;
+    SdlThreadCleanup(const SdlThreadCleanup&) = delete;
+    SdlThreadCleanup& operator=(const SdlThreadCleanup&) = delete;
+    ~SdlThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 /// Destroying the result waits for the work to end.
 template <class Work>
 auto inBackground(Work work) {
     return std::async(std::launch::async, [work = std::move(work)] {
-        // SDL keeps an error message for each thread, and frees only those of threads that it started.
-        struct Cleanup {
-            ~Cleanup() { SDL_TLSCleanup(); }
-        } cleanup;
+        const SdlThreadCleanup cleanup;
         return work();
     });
 }

@@ -1,44 +1,57 @@
-// A video with its sound. Its pictures follow real time, as the speakers do, and not the game's clock,
-// which gives up time after a stall and would leave them behind the sound.
+// A video with its sound. Its pictures are decoded on a thread of their own and keep to the sound as
+// the listener hears it: the sound card's pace is not quite the system clock's, and the game's clock
+// gives up time after a stall. A file that ends before its header says it should, or breaks off, ends
+// there as if it were complete, with a line that says so.
 #pragma once
 
-#include <chrono>
 #include <future>
+#include <memory>
+#include <optional>
 
-#include "audio/AudioOutput.h"
-#include "host/VideoFile.h"
+#include "host/PictureDecoder.h"
+#include "host/Samples.h"
+#include "host/VideoClock.h"
 #include "host/VideoPlayback.h"
 
 namespace tindravel {
 
 class Speakers;
+class TimedVoice;
 
 class LiveVideo : public VideoPlayback {
 public:
-    /// `accelerated` is what the plane will report.
-    LiveVideo(const std::string& path, Speakers& speakers, bool accelerated);
+    /// `accelerated` is what the plane will report. `extraTimePerPicture` slows the decoder down on
+    /// purpose.
+    LiveVideo(const std::string& path, Speakers& speakers, bool accelerated,
+              std::chrono::milliseconds extraTimePerPicture = {});
+    ~LiveVideo() override;
 
     void setPaused(bool paused);
 
 private:
-    struct Opened {
-        std::unique_ptr<VideoFile> pictures;
-        Samples sound;
-    };
+    enum class Phase { Opening, Playing, Ended };
 
-    VideoFile* file() override { return _pictures.get(); }
-    double secondsPlayed() const override;
+    Shown pictureNow() override;
+    void takeDuePicture();
     void onRetire() override;
     void poll();
     void begin();
+    /// With the sound, once the video is open and the game has focus.
+    void startClock();
+    void end(const PictureDecoder::Progress& progress);
 
     Speakers& _speakers;
-    std::future<Opened> _opening;
-    std::unique_ptr<VideoFile> _pictures;
-    std::unique_ptr<SoundClip> _sound;
-    std::unique_ptr<Voice> _voice;
-    double _secondsBeforePause = 0;
-    std::optional<std::chrono::steady_clock::time_point> _runningSince;
+    std::unique_ptr<PictureDecoder> _pictures;
+    std::future<Samples> _decodingSound;
+    Samples _sound; ///< Until it plays.
+    double _soundSeconds = 0;
+    std::unique_ptr<TimedVoice> _voice;
+    VideoClock _clock;
+    std::optional<VideoFrame> _shown;
+    bool _isShownNew = false;
+    Phase _phase = Phase::Opening;
+    bool _isPaused = false;
+    bool _hasStarted = false;
 };
 
 } // namespace tindravel

@@ -9,6 +9,14 @@
 
 namespace tindravel {
 
+/// A playing whose place can be read on any thread: the sound clock of a video.
+class TimedVoice : public Voice {
+public:
+    /// Seconds of the sound that the listener has heard by now, as near as the sound card lets us
+    /// know: it reports only when it takes the next buffer.
+    virtual double secondsHeard() const = 0;
+};
+
 class Speakers : public AudioOutput, public SystemVolume {
 public:
     /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
@@ -21,6 +29,8 @@ public:
     std::unique_ptr<SoundClip> load(const std::string& path) override;
     /// A clip that is ready at once; null where there is nothing to play or nothing to play it on.
     std::unique_ptr<SoundClip> clipOf(Samples samples);
+    /// Plays the samples once, from now; null where there is nothing to play or nothing to play it on.
+    std::unique_ptr<TimedVoice> playTimed(Samples samples, double gain);
     void setRuntimeGain(double gain) override;
 
     double volume() const override { return _systemVolume; }

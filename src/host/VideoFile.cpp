@@ -1,5 +1,6 @@
 #include "host/VideoFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/Ffmpeg.h"
@@ -19,6 +20,18 @@ using Pointer = std::unique_ptr<T, Release<release>>;
 void require(bool holds, const char* otherwise) {
     if (!holds)
         throw std::runtime_error(otherwise);
+}
+
+/// Sound that breaks off sooner than this before its promised end is faded out.
+constexpr double CUT_SHORT_SECONDS = 0.1;
+constexpr int FADE_OUT_FRAMES = SAMPLE_RATE / 200; ///< 5 ms.
+
+void fadeOutTail(Samples& samples) {
+    const auto frames = std::min<std::ptrdiff_t>(FADE_OUT_FRAMES, std::ssize(samples) / CHANNELS);
+    auto* tail = samples.data() + samples.size() - frames * CHANNELS;
+    for (std::ptrdiff_t frame = 0; frame < frames; ++frame)
+        for (int channel = 0; channel < CHANNELS; ++channel, ++tail)
+            *tail = static_cast<std::int16_t>(*tail * (frames - 1 - frame) / frames);
 }
 
 } // namespace
@@ -50,8 +63,15 @@ public:
     double frameTime() const {
         return static_cast<double>(_frame->best_effort_timestamp) * av_q2d(_stream->time_base);
     }
+    /// Zero where the file does not say.
+    double secondsPerFrame() const {
+        return _stream->avg_frame_rate.num > 0 ? av_q2d(av_inv_q(_stream->avg_frame_rate)) : 0;
+    }
+    void skipUnreferenced(bool skipping) {
+        _decoder->skip_frame = skipping ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    }
 
-    /// False at the end. Damaged packets are skipped.
+    /// False at the end, which is also where the file can no longer be read. Damaged packets are skipped.
     bool decodeNext() {
         while (exists()) {
             const int result = _av.avcodec_receive_frame(_decoder.get(), _frame.get());
@@ -88,13 +108,27 @@ double VideoFile::seconds() const {
     return _track->seconds();
 }
 
+double VideoFile::nextSeconds() const {
+    return _hasNext ? _track->frameTime() : _frameSeconds + _track->secondsPerFrame();
+}
+
+bool VideoFile::advance() {
+    if (!_hasNext)
+        return false;
+    takeFrame();
+    _hasNext = _track->decodeNext();
+    return true;
+}
+
 bool VideoFile::advanceTo(double seconds) {
     bool changed = false;
-    for (; _hasNext && _track->frameTime() <= seconds; changed = true) {
-        takeFrame();
-        _hasNext = _track->decodeNext();
-    }
+    while (_hasNext && _track->frameTime() <= seconds)
+        changed = advance();
     return changed;
+}
+
+void VideoFile::skipUnreferenced(bool skipping) {
+    _track->skipUnreferenced(skipping);
 }
 
 void VideoFile::takeFrame() {
@@ -104,6 +138,7 @@ void VideoFile::takeFrame() {
             "its pictures change their size");
     _frame.width = decoded.width;
     _frame.height = decoded.height;
+    _frameSeconds = _track->frameTime();
     _frame.isBt709 = decoded.colorspace == AVCOL_SPC_BT709;
     _frame.planes.clear();
     for (int plane = 0; plane < 3; ++plane) {
@@ -138,6 +173,8 @@ Samples decodeVideoSound(const std::string& path) {
     const int bytes = SDL_AudioStreamAvailable(converter.get());
     Samples samples(bytes / sizeof(Samples::value_type));
     SDL_AudioStreamGet(converter.get(), samples.data(), bytes);
+    if (static_cast<double>(samples.size()) / (SAMPLE_RATE * CHANNELS) < track.seconds() - CUT_SHORT_SECONDS)
+        fadeOutTail(samples);
     return samples;
 }
 

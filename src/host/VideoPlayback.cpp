@@ -54,14 +54,13 @@ void VideoPlayback::draw(SDL_Renderer* renderer) {
     if (_failed)
         return;
     try {
-        VideoFile* video = file();
-        if (!video)
+        const Shown shown = pictureNow();
+        if (!shown.frame)
             return;
-        const bool changed = video->advanceTo(secondsPlayed());
         if (!_canvas)
-            _canvas = std::make_unique<Canvas>(renderer, video->frame(), _onPlane);
-        else if (changed)
-            _canvas->fill(video->frame());
+            _canvas = std::make_unique<Canvas>(renderer, *shown.frame, _onPlane);
+        else if (shown.isNew)
+            _canvas->fill(*shown.frame);
     } catch (const std::runtime_error& error) {
         fail(error.what());
         return;

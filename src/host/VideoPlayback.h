@@ -11,7 +11,7 @@ struct SDL_Renderer;
 
 namespace tindravel {
 
-class VideoFile;
+struct VideoFrame;
 
 class VideoPlayback : public VideoStream {
 public:
@@ -29,9 +29,15 @@ public:
     const std::string path;
 
 protected:
-    /// Null while there is nothing to show. May throw as VideoFile does.
-    virtual VideoFile* file() = 0;
-    virtual double secondsPlayed() const = 0;
+    struct Shown {
+        /// Null while there is nothing to show.
+        const VideoFrame* frame = nullptr;
+        /// It differs from the one shown before.
+        bool isNew = false;
+    };
+
+    /// The picture for now. May throw as VideoFile does.
+    virtual Shown pictureNow() = 0;
 
     /// Reports the file; nothing is drawn from then on.
     void fail(std::string_view why);

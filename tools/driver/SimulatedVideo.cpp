@@ -56,14 +56,12 @@ SimulatedVideo::SimulatedVideo(const std::string& path) : VideoPlayback(path), _
 
 SimulatedVideo::~SimulatedVideo() = default;
 
-VideoFile* SimulatedVideo::file() {
-    if (!_file)
+VideoPlayback::Shown SimulatedVideo::pictureNow() {
+    const bool isNew = !_file;
+    if (isNew)
         _file = std::make_unique<VideoFile>(path);
-    return _file.get();
-}
-
-double SimulatedVideo::secondsPlayed() const {
-    return runtime().clock.msSince(_start) / 1000;
+    const bool advanced = _file->advanceTo(runtime().clock.msSince(_start) / 1000);
+    return {&_file->frame(), isNew || advanced};
 }
 
 } // namespace tindravel

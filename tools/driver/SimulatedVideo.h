@@ -6,14 +6,15 @@
 
 namespace tindravel {
 
+class VideoFile;
+
 class SimulatedVideo : public VideoPlayback {
 public:
     explicit SimulatedVideo(const std::string& path);
     ~SimulatedVideo() override;
 
 private:
-    VideoFile* file() override;
-    double secondsPlayed() const override;
+    Shown pictureNow() override;
 
     ClockTime _start;
     std::unique_ptr<VideoFile> _file;
