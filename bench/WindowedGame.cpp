@@ -3,7 +3,6 @@
 // The memory scenarios print their row themselves, with the accounting of their peak below it. They
 // take the bare window's figures, as it prints them, from TINDRAVEL_BARE_WINDOW.
 #include <algorithm>
-#include <deque>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -14,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "ResidentMemory.h"
+#include "Steps.h"
 
 #include "driver/LevelPlay.h"
 #include "game/Constants.h"
@@ -37,17 +37,6 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr int LAST_LEVEL = 98;
 /// Of the bare window's peak memory.
 constexpr double MEMORY_BUDGET = 1.7;
-
-/// Each step is asked once a frame, until it answers that it is done.
-std::deque<std::function<bool()>> steps;
-
-void then(const std::function<void()>& action) {
-    steps.emplace_back([action] { return action(), true; });
-}
-
-void waitFrames(int frames) {
-    steps.emplace_back([frames]() mutable { return --frames <= 0; });
-}
 
 /// Adds the milliseconds from `begin` to the new level's play to `times`.
 void timeOpening(const std::function<void()>& begin, std::vector<double>& times) {
@@ -265,13 +254,5 @@ int main(int argc, char* argv[]) {
     DesktopHost desktop(commandLine.options);
     host = &desktop;
     Tindravel game(desktop.pictures, desktop.speakers);
-    stage().enterFrame.add(game, [](double) {
-        while (!steps.empty() && steps.front()())
-            steps.pop_front();
-        if (steps.empty()) {
-            std::fflush(stdout);
-            std::_Exit(EXIT_SUCCESS);
-        }
-    });
-    desktop.run(game);
+    runSteps(desktop, game);
 }

@@ -4,9 +4,20 @@ A signal is a float array at RATE: of shape (samples,) when mono, (samples, 2) w
 """
 
 import numpy as np
-from scipy import signal
+from scipy import ndimage, signal
 
 RATE = 44100
+
+_OVERSAMPLING = 4
+# The limiter leans into a peak and out of it over this time, too slowly to be heard as a distortion.
+_LIMITER_SECONDS = 0.02
+# Limiting lowers the loudness a little, so it is raised again and limited again.
+_MASTERING_ROUNDS = 4
+# An encoded file is measured as decoded and made again until it is this near its loudness, and its peaks
+# are held this far under the ceiling where the encoder overshot it.
+_ENCODING_ROUNDS = 6
+_LOUDNESS_TOLERANCE = 0.1
+_OVERSHOOT_MARGIN = 0.3
 
 # The K-weighting of ITU-R BS.1770 at RATE: a high shelf, then a high pass.
 _K_WEIGHTING = [
@@ -98,6 +109,61 @@ def loudness(sound):
     powers = _block_powers(sound, 0.4)
     powers = powers[powers > powers.max() * 1e-5]
     return _lufs(powers[powers > powers.mean() / 10].mean())
+
+
+def true_peaks(sound):
+    """Each sample's highest magnitude on any side, between the samples too (ITU-R BS.1770's fourfold look)."""
+    level = np.abs(sound).reshape(len(sound), -1).max(axis=1)
+    between = np.abs(signal.resample_poly(sound, _OVERSAMPLING, 1, axis=0))
+    between = between.reshape(len(sound), _OVERSAMPLING, -1).max(axis=(1, 2))
+    return np.maximum(level, between)
+
+
+def true_peak(sound):
+    """The highest true peak in dBTP."""
+    return 20 * np.log10(true_peaks(sound).max())
+
+
+def _ducked(sound, allowed, loop):
+    """Lowers a signal smoothly to no more than the gain allowed at each sample. A loop is ducked round its join."""
+    window = samples(_LIMITER_SECONDS)
+    edges = "wrap" if loop else "nearest"
+    gain = ndimage.minimum_filter1d(allowed, 2 * window + 1, mode=edges)
+    gain = ndimage.uniform_filter1d(gain, window, mode=edges)
+    return (sound.T * gain).T
+
+
+def _allowed(peaks, ceiling):
+    return np.minimum(1, amplitude(ceiling) / np.maximum(peaks, 1e-9))
+
+
+def limited(sound, ceiling, loop=False):
+    """Ducks smoothly round the true peaks that would pass `ceiling` dBTP."""
+    return _ducked(sound, _allowed(true_peaks(sound), ceiling), loop)
+
+
+def mastered(sound, lufs, ceiling, loop=False):
+    """Brought to `lufs` integrated, with no true peak above `ceiling` dBTP."""
+    for _ in range(_MASTERING_ROUNDS):
+        sound = limited(sound * amplitude(lufs - loudness(sound)), ceiling, loop)
+    return sound
+
+
+def encoded_at(sound, lufs, ceiling, encode, decode, loop=False):
+    """Encodes a signal so that it decodes at `lufs`, with no true peak above `ceiling` dBTP. A lossy encoder
+    takes a little loudness away, which is given back, and overshoots some peaks, round which the signal is
+    ducked; then it is encoded again. None if that does not settle."""
+    data = encode(sound)
+    for _ in range(_ENCODING_ROUNDS):
+        heard = decode(data)[: len(sound)]
+        peaks = true_peaks(heard)
+        correction = lufs - loudness(heard)
+        if abs(correction) <= _LOUDNESS_TOLERANCE and peaks.max() <= amplitude(ceiling):
+            return data
+        sound = sound * amplitude(correction)
+        sound = _ducked(sound, _allowed(peaks * amplitude(correction), ceiling - _OVERSHOOT_MARGIN), loop)
+        data = encode(sound)
+    return None
 
 
 def burst_loudness(sound):

@@ -31,6 +31,16 @@ def encode(sound, loop=False):
         return target.read_bytes()
 
 
+def decode(data, channels=2):
+    """Returns the samples of an MP3 file as a decoder gives them, of shape (samples, channels)."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = Path(folder, "sound.mp3")
+        source.write_bytes(data)
+        command = ["ffmpeg", "-v", "error", "-i", source, "-f", "f32le", "-"]
+        decoded = subprocess.run(command, capture_output=True, check=True).stdout
+    return np.frombuffer(decoded, "<f4").reshape(-1, channels).astype(float)
+
+
 def _trimmed(mp3, count):
     """Raises the tag's two 12-bit counts of samples to drop, at the start and at the end."""
     data = bytearray(mp3)

@@ -19,7 +19,11 @@ from . import dsp
 from .project import BakeError
 
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
-LOUDNESS = -18.0
+# As loud as phone apps are asked to be. The encoders overshoot the peaks a little: TRUE_PEAK leaves room
+# for that below HIGHEST_TRUE_PEAK, which the decoded files must keep to.
+LOUDNESS = -16.0
+TRUE_PEAK = -2.0
+HIGHEST_TRUE_PEAK = -1.0
 
 _DEFAULT_MIX = {"level": 0.0, "pan": 0.0, "echo": -9.0}
 _DEFAULT_ROOM = 1.6
@@ -31,7 +35,7 @@ class ScoreError(BakeError):
 
 
 def render(abc, loop=False):
-    """Returns ABC text as a stereo signal at LOUDNESS: with its tail, or wrapped into a loop."""
+    """Returns ABC text as a stereo signal at LOUDNESS and TRUE_PEAK: with its tail, or wrapped into a loop."""
     header, *voices = re.split(r"^(?=V:)", abc, flags=re.MULTILINE)
     if not voices:
         raise ScoreError("the score has no V: line")
@@ -54,7 +58,7 @@ def render(abc, loop=False):
     echo = np.column_stack([dsp.reverb(send, seconds, ear) for ear in range(2)])
     music = dsp.filtered(dsp.mix([*dry, (0, echo)]), "highpass", 35)
     music = dsp.wrap(music, dsp.samples(max(lengths.values()))) if loop else dsp.trim_tail(music)
-    return music * dsp.amplitude(LOUDNESS - dsp.loudness(music))
+    return dsp.mastered(music, LOUDNESS, TRUE_PEAK, loop)
 
 
 def render_file(path, loop=False):

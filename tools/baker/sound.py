@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-from . import mp3, score, synth
+from . import dsp, mp3, score, synth
 from .project import ART, BakeError, Output, in_parallel
 
 
@@ -15,7 +15,17 @@ def _bake_effect(named_recipe: tuple[str, dict]) -> bytes:
 
 
 def _bake_music(path: Path) -> bytes:
-    return mp3.encode(score.render_file(path, loop=True), loop=True)
+    data = dsp.encoded_at(
+        score.render_file(path, loop=True),
+        score.LOUDNESS,
+        score.HIGHEST_TRUE_PEAK,
+        lambda music: mp3.encode(music, loop=True),
+        mp3.decode,
+        loop=True,
+    )
+    if data is None:
+        raise BakeError(f"{path.name}: a true peak passes {score.HIGHEST_TRUE_PEAK} dBTP once encoded")
+    return data
 
 
 def bake(output: Output) -> None:

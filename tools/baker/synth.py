@@ -14,8 +14,6 @@ from scipy import signal
 from . import dsp, score
 from .project import BakeError
 
-PEAK = dsp.amplitude(-2)
-
 # The modes of a struck body: (frequency over the lowest, amplitude, share of the decay time).
 MATERIALS = {
     "wood": [(1, 1, 1), (2.57, 0.55, 0.6), (4.1, 0.35, 0.4), (6.3, 0.18, 0.25)],
@@ -134,7 +132,7 @@ def _layer(
 
 
 def render(recipe):
-    """Returns a recipe as a mono signal at its loudness, or as near as PEAK allows."""
+    """Returns a recipe as a mono signal at its loudness, its few highest peaks held down to the music's."""
     parts = []
     for layer in recipe["layers"]:
         # Seeded by its own contents, a layer keeps its sound when its neighbours are edited.
@@ -147,8 +145,8 @@ def render(recipe):
     sound = dsp.filtered(dsp.filtered(sound, "highpass", 45), "lowpass", 11000)
     sound = dsp.wrap(sound, dsp.samples(recipe["loop"])) if "loop" in recipe else dsp.trim_tail(sound)
     as_heard = np.column_stack([sound, sound])
-    gain = dsp.amplitude(recipe["loudness"] - dsp.burst_loudness(as_heard))
-    return sound * min(gain, PEAK / np.abs(sound).max())
+    sound = sound * dsp.amplitude(recipe["loudness"] - dsp.burst_loudness(as_heard))
+    return dsp.limited(sound, score.TRUE_PEAK, loop="loop" in recipe)
 
 
 def load_recipes(folder):

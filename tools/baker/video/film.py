@@ -5,7 +5,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-from .. import dsp
+import numpy as np
+
+from .. import dsp, score
 from ..project import BakeError
 from . import soundtrack, storyboard
 from .camera import HEIGHT, WIDTH
@@ -35,18 +37,40 @@ def encode(path: Path) -> bytes:
     size = _ENDING_BYTES if path == storyboard.paths()[-1] else _BYTES
     rate = round(size * 8 * FRAME_RATE / board.frame_count) - _SOUND_RATE
     picture = [*_PICTURE, *_COLOURS, "-b:v", str(rate)]
-    sound = ["-f", "f32le", "-ar", str(dsp.RATE), "-ac", "2", "-i", "sound.raw", "-c:a", "aac", "-b:a", str(_SOUND_RATE)]
     passes = (
         [*picture, "-pass", "1", "-f", "null", "-"],
-        [*sound, *picture, "-pass", "2", "-movflags", "+faststart", "-fflags", "+bitexact", "film.mp4"],
+        ["-i", "sound.m4a", "-c:a", "copy", *picture, "-pass", "2", "-movflags", "+faststart", "-fflags", "+bitexact"]
+        + ["film.mp4"],
     )
     with tempfile.TemporaryDirectory() as folder:
-        soundtrack.mix(board).astype("<f4").tofile(Path(folder, "sound.raw"))
+        # The sound is encoded first, alone, so that it can be measured as a player will hear it.
+        sound = dsp.encoded_at(
+            soundtrack.mix(board), score.LOUDNESS, score.HIGHEST_TRUE_PEAK, _encoded_sound, _decoded_sound
+        )
+        if sound is None:
+            raise BakeError(f"{path.name}: a true peak passes {score.HIGHEST_TRUE_PEAK} dBTP once encoded")
+        Path(folder, "sound.m4a").write_bytes(sound)
         _write_master(board, Path(folder, "master.mp4"))
         for options in passes:
             if subprocess.run([*_FFMPEG, "-nostdin", "-i", "master.mp4", *options], cwd=folder).returncode:
                 raise BakeError(f"{path.name}: ffmpeg failed")
         return Path(folder, "film.mp4").read_bytes()
+
+
+def _encoded_sound(sound: np.ndarray) -> bytes:
+    raw = ["-f", "f32le", "-ar", str(dsp.RATE), "-ac", "2", "-i", "-"]
+    encoding = ["-c:a", "aac", "-b:a", str(_SOUND_RATE), "-fflags", "+bitexact", "-flags", "+bitexact", "sound.m4a"]
+    with tempfile.TemporaryDirectory() as folder:  # Not a pipe: the file's index is written last.
+        subprocess.run([*_FFMPEG, *raw, *encoding], input=sound.astype("<f4").tobytes(), cwd=folder, check=True)
+        return Path(folder, "sound.m4a").read_bytes()
+
+
+def _decoded_sound(data: bytes) -> np.ndarray:
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "sound.m4a").write_bytes(data)
+        command = [*_FFMPEG, "-i", "sound.m4a", "-f", "f32le", "-"]
+        decoded = subprocess.run(command, cwd=folder, capture_output=True, check=True).stdout
+    return np.frombuffer(decoded, "<f4").reshape(-1, 2).astype(float)
 
 
 def _write_master(board: storyboard.Storyboard, target: Path) -> None:

@@ -1,14 +1,12 @@
 """A video's sound: its cue, and the effects that its shots call for."""
 
 import numpy as np
-from scipy import ndimage
 
 from .. import dsp, score, synth
 from ..project import ART, BakeError
 from .storyboard import FOLDER, Storyboard
 from .timing import FRAME_RATE
 
-_CEILING = dsp.amplitude(-3)
 _FADE_OUT = 0.6
 
 
@@ -26,11 +24,4 @@ def mix(board: Storyboard) -> np.ndarray:
     for shot in board.shots:
         parts += [(shot.first_frame / FRAME_RATE + time, effect(*cue)) for time, *cue in shot.sounds]
     sound = dsp.fade(dsp.mix(parts)[:length], 0.005, _FADE_OUT)
-    return _limited(sound * dsp.amplitude(score.LOUDNESS - dsp.loudness(sound)))
-
-
-def _limited(sound: np.ndarray) -> np.ndarray:
-    """Ducks smoothly round the peaks that would pass the ceiling."""
-    window = dsp.samples(0.02)
-    allowed = _CEILING / np.maximum(np.abs(sound).max(axis=1), _CEILING)
-    return sound * ndimage.uniform_filter1d(ndimage.minimum_filter1d(allowed, 2 * window), window)[:, None]
+    return dsp.mastered(sound, score.LOUDNESS, score.TRUE_PEAK)
