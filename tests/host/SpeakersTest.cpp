@@ -69,26 +69,31 @@ TEST(Speakers, FadeEverySoundInAndOutOnTheSoundCardClosingIncluded) {
 
 TEST(Speakers, ASkippedVideosSoundFadesOut) {
     const std::string path = sourceFolder() + "/tests/data/red-then-blue.mp4";
-    const auto opening = [&path] {
-        const auto start = std::chrono::steady_clock::now();
-        const VideoFile pictures(path);
-        return std::chrono::steady_clock::now() - start;
-    };
     const Samples sound = decodeVideoSound(path);
     const TemporaryFolder folder;
     const std::string recording = folder / "card.raw";
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     useAudioDriver("disk");
+    const auto toneIsHeard = [&recording] {
+        const Samples heard = readSamples(recording);
+        return !heard.empty() && *std::ranges::max_element(heard) > 8000;
+    };
     {
         TestRuntime game;
         Speakers speakers;
-        // Skipped in the middle of its tone, which lasts from 0.5 s to the end at 1 s.
-        const auto skip = std::chrono::steady_clock::now() + 2 * opening() + 750ms;
         LiveVideo video(path, speakers, true);
-        while (std::chrono::steady_clock::now() < skip) {
-            game.runFrames(1);
-            std::this_thread::sleep_for(5ms);
-        }
+        const auto playFor = [&game](auto keepOn) {
+            while (keepOn()) {
+                game.runFrames(1);
+                std::this_thread::sleep_for(5ms);
+            }
+        };
+        // Skipped in the middle of its tone, which lasts from 0.5 s to the end at 1 s. The card's
+        // recording says when the tone has begun, however slowly the video opened.
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        playFor([&] { return !toneIsHeard() && std::chrono::steady_clock::now() < giveUp; });
+        const auto skip = std::chrono::steady_clock::now() + 150ms;
+        playFor([&] { return std::chrono::steady_clock::now() < skip; });
         video.retire();
         std::this_thread::sleep_for(50ms);
     }
