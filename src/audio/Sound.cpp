@@ -53,6 +53,8 @@ void Sound::giveVoice(Playing& playing) {
     playing.since = runtime().clock.now();
     if (!_loaded || !_clip)
         return;
+    // A held playing begins silent, so that nothing of it is heard before its pause takes hold, and
+    // is given its gain for when it goes on.
     const bool held = playing.holds.any();
     playing.voice = _clip->play(held ? 0 : gain(), _looping);
     playing.voice->setPaused(held);
