@@ -69,102 +69,7 @@ const AtlasSheet& atlas() {
     return AssetsInit::animBulbTextureAtlas();
 }
 
-/// What a look does with one of the parts of the figure. A part that a look does not name stays as it is:
-/// it may have come from an earlier state, from the power-up bar or from a presentation.
-enum class Put { KEPT, ON_TOP, OUT };
-
-/// What a look does with the lightning, by what the power-up bar holds.
-struct ByTheBar {
-    Put noneConfirmed = Put::KEPT;
-    Put unspent = Put::KEPT; ///< A confirmed power-up that is not used up.
-    Put spent = Put::KEPT;
-
-    Put forWhatItHolds(bool spentOne) const {
-        return !isPowerUpConfirmed() ? noneConfirmed : spentOne ? spent : unspent;
-    }
-};
-
-constexpr ByTheBar ALWAYS_OUT{Put::OUT, Put::OUT, Put::OUT};
-constexpr ByTheBar ALWAYS_ON_TOP{Put::ON_TOP, Put::ON_TOP, Put::ON_TOP};
-constexpr ByTheBar WHILE_UNSPENT{.unspent = Put::ON_TOP};
-/// On while unspent, out with nothing confirmed, as it is once spent.
-constexpr ByTheBar AS_THE_BAR{.noneConfirmed = Put::OUT, .unspent = Put::ON_TOP};
-
-/// The sphere's pulse. Stopped, it keeps its size, and a drag that comes next goes on with it.
-enum class Pulse { STOPPED, AT_REST, BEATING };
-
-enum class Play {
-    ONCE,
-    LOOPING,
-    STILL, ///< On its first frame.
-};
-
-/// Stands for the clip of the armed power-up's pose.
-constexpr std::string_view POSE = "pose";
-
-void setPulse(ValueTween& pulse, DisplayImage& sphere, Pulse how) {
-    if (how == Pulse::BEATING) {
-        animationClock().add(pulse);
-        return;
-    }
-    pulse.leaveClock();
-    if (how == Pulse::AT_REST)
-        sphere.setScale(1);
-}
-
-void playClip(AnimationSet& animations, std::string_view clip, Play play) {
-    FrameClip& shown = animations.switchAnimation(clip, play == Play::LOOPING);
-    if (play == Play::STILL)
-        shown.stop();
-}
-
 } // namespace
-
-/// What a state shows. The parts that it puts on top go there in one order (`stackParts`).
-struct BulbGraphics::Look {
-    std::string_view clip; ///< Of the animation set. In flight there is none: the flight picture hides it.
-    Play play = Play::ONCE;
-    Pulse pulse;
-    Put flight = Put::KEPT;
-    Put sphere = Put::KEPT;
-    Put gadget = Put::KEPT;
-    ByTheBar lightning;
-};
-
-const BulbGraphics::Look& BulbGraphics::lookOf(BulbState state) {
-    using enum Put;
-    using enum Pulse;
-    using enum Play;
-    static constexpr std::pair<BulbState, Look> LOOKS[] = {
-        {BULB_IDLE_POWER_UP,
-         {.clip = "select", .play = STILL, .pulse = STOPPED, .sphere = OUT, .gadget = OUT}},
-        {BULB_IDLE,
-         {.clip = "idle",
-          .play = STILL,
-          .pulse = AT_REST,
-          .sphere = OUT,
-          .gadget = OUT,
-          .lightning = ALWAYS_OUT}},
-        {BULB_CATAPULTA,
-         {.clip = "carica", .pulse = BEATING, .sphere = ON_TOP, .gadget = OUT, .lightning = WHILE_UNSPENT}},
-        {BULB_VOLO, {.pulse = AT_REST, .flight = ON_TOP, .sphere = ON_TOP}},
-        {BULB_BULLET_TIME,
-         {.clip = "anim4",
-          .play = LOOPING,
-          .pulse = BEATING,
-          .flight = OUT,
-          .sphere = OUT,
-          .lightning = AS_THE_BAR}},
-        {BULB_STATIC_POWER_UP,
-         {.clip = POSE, .pulse = STOPPED, .sphere = OUT, .gadget = ON_TOP, .lightning = ALWAYS_ON_TOP}},
-    };
-    // Dragged with a loaded gun in hand, he holds it up to aim instead of charging.
-    static constexpr Look LOADED_GUN{
-        .clip = POSE, .pulse = BEATING, .gadget = OUT, .lightning = WHILE_UNSPENT};
-    if (state == BULB_CATAPULTA && holdsLoadedGun())
-        return LOADED_GUN;
-    return std::ranges::find(LOOKS, state, &std::pair<BulbState, Look>::first)->second;
-}
 
 BulbGraphics::BulbGraphics()
     : startingRadius(TOUCH_RADIUS * HandleScale::SCALE_FACTOR), _container(add<DisplaySprite>()),
@@ -180,7 +85,7 @@ BulbGraphics::BulbGraphics()
           addCentred<FrameClip>(_container, AssetsInit::uiTextureAtlas().frames("CS"), LIGHTNING_FPS)),
       _radialMeter(add<RadialMeterView>()), _area(addCentred<DisplayDisc>(*this, startingRadius)),
       _tweenSfera(_sfera, PULSE_SECONDS), _timerIdle(IDLE_REPLAY_MS, 1) {
-    // The looks put the other parts in.
+    // The states put the other parts in.
     _container.removeChildren();
     _container.addChild(_animSequence);
     for (int i = 0; i < ARROWS; ++i) {
@@ -199,15 +104,16 @@ BulbGraphics::BulbGraphics()
     _movieSmoke.setScale(EFFECT_SCALE);
     _movieSmoke.loop = false;
     _movieSmoke.addEventListener(FrameClip::COMPLETE, *this, [this] { sparkPowerUp(); });
-    _animSequence.clipByName("select").addEventListener(FrameClip::COMPLETE, *this, [this] {
-        if (_presentation == Presentation::SELECTING)
-            revealPowerUp();
-    });
+    // Only a presentation plays "select" to its end: the armed idle state holds it on its first frame.
+    _animSequence.clipByName("select").addEventListener(FrameClip::COMPLETE, *this,
+                                                        [this] { revealPowerUp(); });
 
     _timerIdle.addEventListener(IntervalTimer::TIMER_COMPLETE, *this, [this] { replayIdle(); });
     _timerIdle.start();
 }
 
+// Each state changes only the parts it names: the rest stay as an earlier state, the power-up bar or a
+// presentation left them. Parts put in go on top, so the order of the lines is the order on screen.
 void BulbGraphics::changeState(BulbState state) {
     // After the first launch a power-up held still is shown as the hold in a catapult point.
     if (state == BULB_STATIC_POWER_UP && !runningLevel().firstLaunch())
@@ -218,50 +124,94 @@ void BulbGraphics::changeState(BulbState state) {
     for (DisplayImage* arrow : _arrows)
         arrow->visible = false;
 
-    if (state == BULB_WINNER) // He stays as the exit or the boss's fall found him.
-        return;
-    if (state == BULB_GAME_OVER)
+    switch (state) {
+    case BULB_IDLE_POWER_UP:
+        return showArmedIdle();
+    case BULB_IDLE:
+        return showIdle();
+    case BULB_CATAPULTA:
+        return showCharging();
+    case BULB_VOLO:
+        return showFlight();
+    case BULB_BULLET_TIME:
+        return showHeld();
+    case BULB_STATIC_POWER_UP:
+        return showPowerUp();
+    case BULB_GAME_OVER:
         return showBroken();
-    show(lookOf(state));
-    if (state == BULB_IDLE)
-        _timerIdle.start();
-    else if (state == BULB_CATAPULTA)
-        _contatore = 0; // Each drag counts the sphere's colours afresh.
-    else if (state == BULB_IDLE_POWER_UP)
-        awaitPresentation();
-}
-
-void BulbGraphics::show(const Look& look) {
-    setPulse(_tweenSfera, _sfera, look.pulse);
-    stackParts(look);
-    if (look.clip.empty()) {
-        _animSequence.visible = false;
-        _sfera.color = CHARGE_COLORS.front();
-    } else if (look.clip == POSE) {
-        holdPose();
-    } else {
-        playClip(_animSequence, look.clip, look.play);
+    case BULB_WINNER:
+        return; // He stays as the exit or the boss's fall found him.
     }
 }
 
-// The one stacking order: over the animation set and the arrows, a look puts the lightning, the flight
-// picture, the sphere and the gadget, each on top of the one before. A presentation puts its gadget, its
-// smoke and then its lightning on top of whatever shows.
-void BulbGraphics::stackParts(const Look& look) {
-    const bool holdsGun = armedPose().isGun;
-    const std::pair<DisplayNode*, Put> parts[] = {
-        {&_flight, look.flight},
-        {&_sfera, look.sphere},
-        {&_imagePU, holdsGun && look.gadget == Put::ON_TOP ? Put::KEPT : look.gadget}, // A gun is his pose.
-    };
-    for (const auto& [part, put] : parts)
-        if (put == Put::OUT)
-            part->removeFromParent();
-    if (const Put lightning = look.lightning.forWhatItHolds(puUsed); lightning != Put::KEPT)
-        showFulminiPU(lightning == Put::ON_TOP);
-    for (const auto& [part, put] : parts)
-        if (put == Put::ON_TOP)
-            _container.addChild(*part);
+// Stopped without a rest, the pulse keeps its size, and a drag that comes next goes on with it.
+void BulbGraphics::showArmedIdle() {
+    _tweenSfera.leaveClock();
+    _sfera.removeFromParent();
+    _imagePU.removeFromParent();
+    _animSequence.switchAnimation("select", false).stop();
+    awaitPresentation();
+}
+
+void BulbGraphics::showIdle() {
+    restSphere();
+    _sfera.removeFromParent();
+    _imagePU.removeFromParent();
+    showFulminiPU(false);
+    _animSequence.switchAnimation("idle", false).stop();
+    _timerIdle.start();
+}
+
+// Dragged with a loaded gun in hand, he holds it up to aim instead of charging.
+void BulbGraphics::showCharging() {
+    animationClock().add(_tweenSfera);
+    _imagePU.removeFromParent();
+    if (holdsUnspentPowerUp())
+        showFulminiPU(true);
+    if (holdsLoadedGun()) {
+        holdPose();
+    } else {
+        _container.addChild(_sfera);
+        _animSequence.switchAnimation("carica", false);
+    }
+    _contatore = 0; // Each drag counts the sphere's colours afresh.
+}
+
+// The flight picture hides the animation set; a gadget in hand flies with him.
+void BulbGraphics::showFlight() {
+    restSphere();
+    _container.addChild(_flight);
+    _container.addChild(_sfera);
+    _animSequence.visible = false;
+    _sfera.color = CHARGE_COLORS.front();
+}
+
+// A spent power-up's lightning is left as the power-up bar put it.
+void BulbGraphics::showHeld() {
+    animationClock().add(_tweenSfera);
+    _flight.removeFromParent();
+    _sfera.removeFromParent();
+    if (!isPowerUpConfirmed() || !puUsed)
+        showFulminiPU(isPowerUpConfirmed());
+    _animSequence.switchAnimation("anim4", true);
+}
+
+void BulbGraphics::showPowerUp() {
+    _tweenSfera.leaveClock();
+    _sfera.removeFromParent();
+    showFulminiPU(true);
+    if (!armedPose().isGun) // A gun is part of his pose.
+        _container.addChild(_imagePU);
+    holdPose();
+}
+
+bool BulbGraphics::holdsUnspentPowerUp() const {
+    return isPowerUpConfirmed() && !puUsed;
+}
+
+void BulbGraphics::restSphere() {
+    _tweenSfera.leaveClock();
+    _sfera.setScale(1);
 }
 
 void BulbGraphics::replayIdle() {
@@ -281,7 +231,6 @@ void BulbGraphics::showBroken() {
 
 // The steps of a presentation run in full, whatever state comes meanwhile: their delays are the clock's.
 void BulbGraphics::awaitPresentation() {
-    _presentation = Presentation::WAITING;
     runtime().clock.after(PRESENTATION_DELAY_MS, *this, [this] { presentPowerUp(); });
 }
 
@@ -289,12 +238,8 @@ void BulbGraphics::presentPowerUp() {
     if (runningLevel().isOver())
         return;
     // The same power-up again is not presented twice: he only takes it up.
-    if (std::exchange(_indexPrecPU, GameData::INDEX_CURRENT_POWERUP) == GameData::INDEX_CURRENT_POWERUP) {
-        _presentation = Presentation::NONE;
-        changeState(BULB_STATIC_POWER_UP);
-        return;
-    }
-    _presentation = Presentation::SELECTING;
+    if (std::exchange(_indexPrecPU, GameData::INDEX_CURRENT_POWERUP) == GameData::INDEX_CURRENT_POWERUP)
+        return changeState(BULB_STATIC_POWER_UP);
     runtime().clock.after(PRESENTATION_SOUND_MS, *this,
                           [] { engine().soundManager().startSound("soundPowerUp"); });
     _animSequence.switchAnimation("select", false);
@@ -306,7 +251,6 @@ void BulbGraphics::presentPowerUp() {
 }
 
 void BulbGraphics::revealPowerUp() {
-    _presentation = Presentation::SMOKING;
     if (!armedPose().isGun)
         _container.addChild(_imagePU);
     _container.addChild(_movieSmoke);
@@ -316,7 +260,6 @@ void BulbGraphics::revealPowerUp() {
 }
 
 void BulbGraphics::sparkPowerUp() {
-    _presentation = Presentation::NONE;
     _movieSmoke.removeFromParent();
     showFulminiPU(true);
 }

@@ -43,22 +43,20 @@ public:
 private:
     static constexpr int ARROWS = 5;
 
-    /// What a state shows, from a table.
-    struct Look;
-    /// Where the presentation of a newly armed power-up stands.
-    enum class Presentation {
-        NONE,
-        WAITING,   ///< A second, on the first frame of "select".
-        SELECTING, ///< "select" plays; the power-up comes out of it.
-        SMOKING,   ///< The smoke covers the change into his pose; its end brings the lightning.
-    };
-
-    static const Look& lookOf(BulbState state);
-    void show(const Look& look);
-    void stackParts(const Look& look);
+    /// One for each state.
+    void showArmedIdle();
+    void showIdle();
+    void showCharging();
+    void showFlight();
+    void showHeld();
+    void showPowerUp();
     void showBroken();
+    bool holdsUnspentPowerUp() const;
+    void restSphere();
     void replayIdle();
 
+    /// A newly armed power-up is presented in steps: a wait, "select", then smoke that covers the change into
+    /// his pose; the smoke's end brings the lightning.
     void awaitPresentation();
     void presentPowerUp();
     void revealPowerUp();
@@ -83,7 +81,6 @@ private:
     int _indexPrecPU = -1; ///< The power-up that was presented last.
     std::size_t _indexColor = 0;
     int _contatore = 0; ///< Frames since the sphere's last change of colour.
-    Presentation _presentation = Presentation::NONE;
 };
 
 } // namespace tindravel
