@@ -1,9 +1,8 @@
 // Runs the real game in its real host, so that SDL's disk audio driver can record what it puts out.
-//   tindravel-bench-sound menu|level N|video N|effects [curve] [the game's options]
-// Each mark on standard output is "mark NAME SECONDS", the seconds since the speakers opened. `curve` sets
-// both groups to the slider's curve of their saved values, as start-up will once it applies it.
+//   tindravel-bench-sound menu|level N|video N|effects [the game's options]
+// Each mark on standard output is "mark NAME SECONDS", the seconds since the speakers opened. The groups'
+// volumes, as start-up set them from the saved sliders, come first as "volumes MUSIC EFFECTS".
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -23,7 +22,6 @@
 namespace tindravel {
 namespace {
 
-constexpr double SLIDER_CURVE = 1.5;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr int MENU_SECONDS = 76;  ///< A whole lap of the menu's music.
 constexpr int LEVEL_SECONDS = 80; ///< A lap of the longest track.
@@ -129,22 +127,15 @@ int main(int argc, char* argv[]) {
         number = std::stoi(arguments.at(1));
         arguments.erase(arguments.begin() + 1);
     }
-    const bool curve = arguments.size() > 1 && std::string_view(arguments[1]) == "curve";
-    if (curve)
-        arguments.erase(arguments.begin() + 1);
     const CommandLine commandLine = parseCommandLine({"tindravel-bench-sound", ""}, arguments);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
 
     steps.emplace_back([] { return !Constants::START_UP; });
-    if (curve) {
-        then([] {
-            for (const char* group : {"BGM", "SFX"}) {
-                SoundGroup& sound = sounds().soundGroup(group);
-                sound.setVolume(std::pow(sound.volume(), SLIDER_CURVE));
-            }
-        });
-    }
+    then([] {
+        fmt::print("volumes {:.4f} {:.4f}\n", sounds().soundGroup("BGM").volume(),
+                   sounds().soundGroup("SFX").volume());
+    });
     DesktopHost host(commandLine.options);
     opened = Stopwatch::now();
     Tindravel game(host.pictures, host.speakers);

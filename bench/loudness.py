@@ -35,7 +35,17 @@ def _onsets(sound):
     return onsets
 
 
+def _volumes(path):
+    """The groups' volumes as start-up set them, as the recording's first line gives them."""
+    for line in path.with_suffix(".marks").read_text().splitlines():
+        if line.startswith("volumes "):
+            return [float(volume) for volume in line.split()[1:]]
+    sys.exit(f"{path.stem} gave no volumes")
+
+
 def main(folder):
+    music, effects = _volumes(folder / "menu.raw")
+    print(f"group volumes at start-up: music {music:.3f}, effects {effects:.3f}")
     for path in sorted(folder.glob("*.raw")):
         if path.stem == "effects":
             continue
