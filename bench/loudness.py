@@ -43,10 +43,16 @@ def _volumes(path):
     sys.exit(f"{path.stem} gave no volumes")
 
 
+def _in_order_of_play(path):
+    """The menu, the levels by number, then the video."""
+    kind = path.stem.rstrip("0123456789")
+    return ["menu", "level", "video", "effects"].index(kind), int(path.stem[len(kind) :] or 0)
+
+
 def main(folder):
     music, effects = _volumes(folder / "menu.raw")
     print(f"group volumes at start-up: music {music:.3f}, effects {effects:.3f}")
-    for path in sorted(folder.glob("*.raw")):
+    for path in sorted(folder.glob("*.raw"), key=_in_order_of_play):
         if path.stem == "effects":
             continue
         sound = _between_marks(*_recording(path))

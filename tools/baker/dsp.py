@@ -105,7 +105,8 @@ def _lufs(power):
 
 
 def loudness(sound):
-    """Integrated loudness in LUFS. Rests do not count."""
+    """Integrated loudness in LUFS, gated as ITU-R BS.1770 does but for the absolute gate, which lies 50 dB under
+    the loudest block rather than at -70 LUFS. Rests do not count; the last blocks run on into silence."""
     powers = _block_powers(sound, 0.4)
     powers = powers[powers > powers.max() * 1e-5]
     return _lufs(powers[powers > powers.mean() / 10].mean())
