@@ -48,6 +48,17 @@ void StripSignal::notify() {
     wake.notify_all();
 }
 
+/// Copies what of `strip` lies in `part`, a rectangle of the picture, to `pixels`, which is the part.
+void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixels) {
+    const std::size_t rowBytes = static_cast<std::size_t>(strip.width) * BYTES_PER_PIXEL;
+    for (int row = std::max(strip.firstRow, part.y);
+         row < std::min(strip.firstRow + strip.rows, part.y + part.h); ++row)
+        std::memcpy(static_cast<std::uint8_t*>(pixels.pixels) + (row - part.y) * pixels.pitch,
+                    strip.pixels.data() + rowBytes * static_cast<std::size_t>(row - strip.firstRow) +
+                        static_cast<std::size_t>(part.x) * BYTES_PER_PIXEL,
+                    static_cast<std::size_t>(part.w) * BYTES_PER_PIXEL);
+}
+
 SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
     const std::string fromFile = bytesOf(path, bytes);
     SdlSurface pixels;
@@ -57,10 +68,7 @@ SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
                 SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
         if (!pixels)
             throwSdlError(path + ": cannot decode this picture");
-        const std::size_t rowBytes = strip.pixels.size() / static_cast<std::size_t>(strip.rows);
-        for (int row = 0; row < strip.rows; ++row)
-            std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + (strip.firstRow + row) * pixels->pitch,
-                        strip.pixels.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+        copyPart(strip, {0, 0, strip.width, strip.height}, *pixels);
     });
     return pixels;
 }
@@ -217,27 +225,21 @@ SDL_Texture* Picture::filteredPart(const SDL_Rect& part, const ColorAdjustFilter
         if (made.filter == filter && SDL_RectEquals(&made.part, &part))
             return made.texture.get();
 
-    const SdlSurface pixels = readBack(part);
+    const SdlSurface pixels = decodePart(part);
     filter.apply(
         {static_cast<std::uint8_t*>(pixels->pixels), static_cast<std::size_t>(pixels->pitch) * part.h});
     _filteredParts.push_back({part, filter, upload(*pixels)});
     return _filteredParts.back().texture.get();
 }
 
-SdlSurface Picture::readBack(const SDL_Rect& part) {
-    SDL_Renderer* renderer = _loader.renderer();
-    SDL_Texture* whole = texture();
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    const SdlTexture copy(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, part.w, part.h));
+SdlSurface Picture::decodePart(const SDL_Rect& part) const {
     SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!copy || !pixels || SDL_SetRenderTarget(renderer, copy.get()) != 0)
+    if (!pixels)
         throwSdlError(source + ": cannot filter this picture");
-
-    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, whole, &part, nullptr);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch);
-    SDL_SetRenderTarget(renderer, previousTarget);
+    const std::string fromFile = bytesOf(source, _bytes);
+    decodeInStrips(source, _bytes.empty() ? fromFile : _bytes,
+                   [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
+                   StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
     return pixels;
 }
 

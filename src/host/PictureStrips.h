@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ struct PictureStrip {
     std::span<const std::uint8_t> pixels; ///< rows x width x 4, without padding.
 };
 
+/// Rows `first` up to but not including `end`.
+struct RowSpan {
+    int first = 0;
+    int end = std::numeric_limits<int>::max();
+};
+
 enum class StripOrder {
     TopToBottom,
     /// A sheet compressed in bands is inflated on several threads, which call `take` at once, each going
@@ -28,10 +35,12 @@ enum class StripOrder {
     AnyThreadAnyOrder,
 };
 
-/// Hands each strip to `take`, which must copy what it keeps. Throws FatalError naming `path` when the
-/// bytes are no picture or are cut short, possibly after some strips; lets what `take` throws through.
+/// Hands each strip that reaches into `rows` to `take`, which must copy what it keeps; the rows beyond
+/// them are not decoded, nor, of a sheet in bands, the bands above them. Throws FatalError naming `path`
+/// when the bytes are no picture or are cut short, possibly after some strips; lets what `take` throws
+/// through.
 void decodeInStrips(const std::string& path, std::string_view bytes,
                     const std::function<void(const PictureStrip&)>& take,
-                    StripOrder order = StripOrder::TopToBottom);
+                    StripOrder order = StripOrder::TopToBottom, RowSpan rows = {});
 
 } // namespace tindravel
