@@ -6,7 +6,6 @@
 #include "host/Background.h"
 #include "host/PictureLoader.h"
 #include "host/PictureStrips.h"
-#include "runtime/Files.h"
 
 namespace tindravel {
 namespace {
@@ -15,8 +14,9 @@ constexpr int BYTES_PER_PIXEL = 4;
 /// The decoder waits while this much waits for the GPU.
 constexpr std::size_t MOST_BYTES_WAITING = 1 << 20;
 
-std::string bytesOf(const std::string& path, std::string_view bytes) {
-    return bytes.empty() ? readFile(path).value_or("") : std::string();
+/// The file is read a piece at a time, as the decoder needs it.
+PictureBytes bytesOf(const std::string& path, std::string_view bytes) {
+    return bytes.empty() ? PictureBytes::ofFile(path) : PictureBytes(bytes);
 }
 
 /// Thrown into the decoder to stop it when nobody waits for its strips any longer.
@@ -60,9 +60,8 @@ void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixe
 }
 
 SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
-    const std::string fromFile = bytesOf(path, bytes);
     SdlSurface pixels;
-    decodeInStrips(path, bytes.empty() ? fromFile : bytes, [&](const PictureStrip& strip) {
+    decodeInStrips(path, bytesOf(path, bytes), [&](const PictureStrip& strip) {
         if (!pixels)
             pixels.reset(
                 SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -101,10 +100,9 @@ void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived) {
                 arrivals.arrived.notify_all();
             }
         } finish{*arrivals};
-        const std::string fromFile = bytesOf(path, bytes);
         try {
             decodeInStrips(
-                path, bytes.empty() ? fromFile : bytes,
+                path, bytesOf(path, bytes),
                 [&arrivals](const PictureStrip& strip) {
                     std::unique_lock hold(arrivals->lock);
                     arrivals->taken.wait(hold, [&arrivals] {
@@ -204,8 +202,7 @@ SDL_Texture* Picture::texture() {
         }
         finishDecoding();
     } else if (!_texture) {
-        const std::string fromFile = bytesOf(source, _bytes);
-        decodeInStrips(source, _bytes.empty() ? fromFile : _bytes, [this](const PictureStrip& strip) {
+        decodeInStrips(source, bytesOf(source, _bytes), [this](const PictureStrip& strip) {
             uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
         });
     }
@@ -236,8 +233,7 @@ SdlSurface Picture::decodePart(const SDL_Rect& part) const {
     SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!pixels)
         throwSdlError(source + ": cannot filter this picture");
-    const std::string fromFile = bytesOf(source, _bytes);
-    decodeInStrips(source, _bytes.empty() ? fromFile : _bytes,
+    decodeInStrips(source, bytesOf(source, _bytes),
                    [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
                    StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
     return pixels;

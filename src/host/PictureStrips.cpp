@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -246,7 +248,8 @@ struct BandedSheet {
     int height = 0;
     int bandRows = 0;
     std::vector<std::size_t> starts;
-    std::string_view compressed;
+    std::size_t compressedAt = 0; ///< Where the IDAT data lies in the file.
+    std::size_t compressedSize = 0;
 };
 
 constexpr int MOST_BAND_THREADS = 4;
@@ -258,28 +261,31 @@ std::uint32_t readBigEndian(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-std::optional<BandedSheet> findBands(std::string_view bytes) {
-    constexpr std::size_t SIGNATURE = 8, CHUNK_FRAME = 12;
+std::optional<BandedSheet> findBands(const PictureBytes& bytes) {
+    constexpr std::size_t SIGNATURE = 8, CHUNK_FRAME = 12, CHUNK_HEAD = 8;
     using namespace std::string_view_literals;
     constexpr std::string_view RGBA_8_PLAIN =
         "\x08\x06\x00\x00\x00"sv; // 8 bits, RGBA, no filters, no interlace
     BandedSheet sheet;
     bool isPlainRgba = false;
-    std::string_view bands;
+    std::string bands, buffer;
     int idatChunks = 0;
     for (std::size_t at = SIGNATURE; at + CHUNK_FRAME <= bytes.size();) {
-        const std::size_t length = readBigEndian(bytes, at);
-        if (length > bytes.size() - at - CHUNK_FRAME)
+        const std::string_view head = bytes.read(at, CHUNK_HEAD, buffer);
+        const std::size_t length = readBigEndian(head, 0);
+        if (head.size() < CHUNK_HEAD || length > bytes.size() - at - CHUNK_FRAME)
             return std::nullopt;
-        const std::string_view kind = bytes.substr(at + 4, 4), data = bytes.substr(at + 8, length);
+        const std::string kind(head.substr(4, 4));
         if (kind == "IHDR" && length == 13) {
+            const std::string_view data = bytes.read(at + CHUNK_HEAD, length, buffer);
             sheet.width = static_cast<int>(readBigEndian(data, 0));
             sheet.height = static_cast<int>(readBigEndian(data, 4));
             isPlainRgba = data.substr(8) == RGBA_8_PLAIN;
         } else if (kind == "baNd") {
-            bands = data;
+            bands = bytes.read(at + CHUNK_HEAD, length, buffer);
         } else if (kind == "IDAT") {
-            sheet.compressed = data;
+            sheet.compressedAt = at + CHUNK_HEAD;
+            sheet.compressedSize = length;
             ++idatChunks;
         }
         at += length + CHUNK_FRAME;
@@ -292,18 +298,20 @@ std::optional<BandedSheet> findBands(std::string_view bytes) {
         sheet.starts.push_back(readBigEndian(bands, at));
     const bool fits = sheet.bandRows > 0 &&
                       std::ssize(sheet.starts) == (sheet.height - 1) / sheet.bandRows + 1 &&
-                      std::ranges::is_sorted(sheet.starts) && sheet.starts.back() < sheet.compressed.size();
+                      std::ranges::is_sorted(sheet.starts) && sheet.starts.back() < sheet.compressedSize;
     return fits ? std::optional(sheet) : std::nullopt;
 }
 
 /// Inflates one band, and hands it on a strip at a time.
-void decodeBand(const std::string& path, const BandedSheet& sheet, std::size_t band, RowSpan wanted,
-                const std::function<void(const PictureStrip&)>& take) {
+void decodeBand(const std::string& path, const PictureBytes& bytes, const BandedSheet& sheet,
+                std::size_t band, RowSpan wanted, const std::function<void(const PictureStrip&)>& take) {
     const std::size_t pixelBytes = static_cast<std::size_t>(sheet.width) * BYTES_PER_PIXEL;
     const int firstRow = static_cast<int>(band) * sheet.bandRows;
     const int rows = std::min({sheet.bandRows, sheet.height - firstRow, wanted.end - firstRow});
     const std::size_t start = sheet.starts[band];
-    const std::size_t end = band + 1 < sheet.starts.size() ? sheet.starts[band + 1] : sheet.compressed.size();
+    const std::size_t end = band + 1 < sheet.starts.size() ? sheet.starts[band + 1] : sheet.compressedSize;
+    std::string buffer;
+    const std::string_view compressed = bytes.read(sheet.compressedAt + start, end - start, buffer);
 
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -313,8 +321,8 @@ void decodeBand(const std::string& path, const BandedSheet& sheet, std::size_t b
         ~Cleanup() { inflateEnd(&stream); }
     } cleanup{stream};
     // zlib takes its input as not const, but does not write to it.
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(sheet.compressed.data() + start));
-    stream.avail_in = static_cast<uInt>(end - start);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
 
     const int stripRows = rowsInStrip(sheet.width);
     std::vector<std::uint8_t> strip(pixelBytes * static_cast<std::size_t>(std::min(stripRows, rows)));
@@ -338,7 +346,7 @@ void decodeBand(const std::string& path, const BandedSheet& sheet, std::size_t b
     }
 }
 
-void decodeBands(const std::string& path, const BandedSheet& sheet, RowSpan rows,
+void decodeBands(const std::string& path, const PictureBytes& bytes, const BandedSheet& sheet, RowSpan rows,
                  const std::function<void(const PictureStrip&)>& take) {
     rows = {std::max(rows.first, 0), std::min(rows.end, sheet.height)};
     if (rows.first >= rows.end)
@@ -352,7 +360,7 @@ void decodeBands(const std::string& path, const BandedSheet& sheet, RowSpan rows
     const auto work = [&] {
         try {
             for (std::size_t band; !failed && (band = nextBand++) < endBand;)
-                decodeBand(path, sheet, band, rows, take);
+                decodeBand(path, bytes, sheet, band, rows, take);
         } catch (...) {
             const std::scoped_lock hold(errorLock);
             if (!failed.exchange(true))
@@ -375,15 +383,41 @@ int rowsInStrip(int width) {
     return std::max(1, static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)));
 }
 
-void decodeInStrips(const std::string& path, std::string_view bytes,
+PictureBytes PictureBytes::ofFile(const std::string& path) {
+    PictureBytes bytes;
+    bytes._path = path;
+    std::error_code error;
+    bytes._size = static_cast<std::size_t>(std::filesystem::file_size(path, error));
+    if (error)
+        throw FatalError(path + ": the picture cannot be opened");
+    return bytes;
+}
+
+std::string_view PictureBytes::read(std::size_t at, std::size_t count, std::string& buffer) const {
+    at = std::min(at, _size);
+    count = std::min(count, _size - at);
+    if (_path.empty())
+        return _bytes.substr(at, count);
+    buffer.resize(count);
+    std::ifstream file(_path, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(at)) ||
+        !file.read(buffer.data(), static_cast<std::streamsize>(count)))
+        throw FatalError(_path + ": the picture cannot be read");
+    return buffer;
+}
+
+void decodeInStrips(const std::string& path, const PictureBytes& bytes,
                     const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows) {
-    if (order == StripOrder::AnyThreadAnyOrder && bytes.starts_with("\x89PNG"))
+    std::string buffer;
+    constexpr std::size_t SIGNATURE = 8;
+    if (order == StripOrder::AnyThreadAnyOrder && bytes.read(0, SIGNATURE, buffer) == "\x89PNG\r\n\x1A\n")
         if (const std::optional<BandedSheet> sheet = findBands(bytes)) {
-            decodeBands(path, *sheet, rows, take);
+            decodeBands(path, bytes, *sheet, rows, take);
             return;
         }
-    const std::string error = bytes.starts_with("\x89PNG")        ? decodePng(bytes, rows, take)
-                              : bytes.starts_with("\xFF\xD8\xFF") ? decodeJpeg(bytes, rows, take)
+    const std::string_view whole = bytes.read(0, bytes.size(), buffer);
+    const std::string error = whole.starts_with("\x89PNG")        ? decodePng(whole, rows, take)
+                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, take)
                                                                   : "it is no PNG or JPEG file";
     if (!error.empty())
         throw FatalError(path + ": cannot decode this picture: " + error);

@@ -126,7 +126,7 @@ TEST_F(PictureStripsTest, ASheetInBandsComesOutOnSeveralThreadsAsItDoesTopToBott
         testing::ThrowsMessage<FatalError>(HasSubstr("damaged.png: cannot decode")));
 }
 
-TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOn) {
+TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFromTheFile) {
     const std::string graphics = sourceFolder() + "/assets/graphics/ld/";
     for (const std::string& path : {graphics + "ui/menu/mainImage.png", graphics + "ui/menu/BgMenu.jpg",
                                     graphics + "common/common.png"}) {
@@ -141,7 +141,7 @@ TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOn) 
             std::mutex lock;
             std::vector<int> rowsSeen(static_cast<std::size_t>(size.height));
             decodeInStrips(
-                path, bytes,
+                path, PictureBytes::ofFile(path),
                 [&](const PictureStrip& strip) {
                     const std::scoped_lock hold(lock);
                     EXPECT_GT(strip.firstRow + strip.rows, rows.first);
