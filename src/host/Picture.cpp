@@ -76,6 +76,8 @@ Picture::Picture(PictureLoader& loader, const std::string& path, std::string_vie
     : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes) {}
 
 Picture::~Picture() {
+    if (_texture)
+        _loader.noteGivenBack();
     abandonDecoding();
 }
 
@@ -160,6 +162,7 @@ void Picture::finishDecoding() {
 void Picture::makeTexture() {
     if (_texture || !_loader.renderer())
         return;
+    _loader.letGoOfGivenBack();
     _texture.reset(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      width, height));
     if (!_texture)
@@ -240,6 +243,8 @@ SdlSurface Picture::decodePart(const SDL_Rect& part) const {
 }
 
 void Picture::forgetTextures() {
+    if (_texture)
+        _loader.noteGivenBack();
     _filteredParts.clear();
     _texture.reset();
     // Strips that went to the old texture are lost with it: decode them again.
