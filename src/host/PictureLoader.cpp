@@ -4,6 +4,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tindravel {
 
 namespace {
@@ -64,6 +68,10 @@ void PictureLoader::letGoOfGivenBack() {
     std::uint32_t read = 0;
     SDL_RenderCopy(_renderer, _nothing.get(), nullptr, &pixel);
     SDL_RenderReadPixels(_renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &read, sizeof read);
+#ifdef __GLIBC__
+    // And the allocator gives back the pages that the last screen's strips, files and objects left free.
+    malloc_trim(0);
+#endif
 }
 
 void PictureLoader::setRenderer(SDL_Renderer* renderer) {

@@ -46,7 +46,8 @@ public:
 
     /// A software driver keeps the textures of the frame last drawn until it draws with another, even
     /// once they are given back: so those given back since are let go before a new one is made, which
-    /// keeps a level's pictures from lying beside the last level's while they decode.
+    /// keeps a level's pictures from lying beside the last level's while they decode. The allocator's free
+    /// pages go back to the system then too.
     void noteGivenBack() { _hasGivenBack = _renderer != nullptr; }
     void letGoOfGivenBack();
 
