@@ -6,7 +6,6 @@
 #include "host/Background.h"
 #include "host/PictureLoader.h"
 #include "host/PictureStrips.h"
-#include "runtime/Files.h"
 
 namespace tindravel {
 namespace {
@@ -15,8 +14,9 @@ constexpr int BYTES_PER_PIXEL = 4;
 /// The decoder waits while this much waits for the GPU.
 constexpr std::size_t MOST_BYTES_WAITING = 1 << 20;
 
-std::string bytesOf(const std::string& path, std::string_view bytes) {
-    return bytes.empty() ? readFile(path).value_or("") : std::string();
+/// The file is read a piece at a time, as the decoder needs it.
+PictureBytes bytesOf(const std::string& path, std::string_view bytes) {
+    return bytes.empty() ? PictureBytes::ofFile(path) : PictureBytes(bytes);
 }
 
 /// Thrown into the decoder to stop it when nobody waits for its strips any longer.
@@ -48,19 +48,26 @@ void StripSignal::notify() {
     wake.notify_all();
 }
 
+/// Copies what of `strip` lies in `part`, a rectangle of the picture, to `pixels`, which is the part.
+void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixels) {
+    const std::size_t rowBytes = static_cast<std::size_t>(strip.width) * BYTES_PER_PIXEL;
+    for (int row = std::max(strip.firstRow, part.y);
+         row < std::min(strip.firstRow + strip.rows, part.y + part.h); ++row)
+        std::memcpy(static_cast<std::uint8_t*>(pixels.pixels) + (row - part.y) * pixels.pitch,
+                    strip.pixels.data() + rowBytes * static_cast<std::size_t>(row - strip.firstRow) +
+                        static_cast<std::size_t>(part.x) * BYTES_PER_PIXEL,
+                    static_cast<std::size_t>(part.w) * BYTES_PER_PIXEL);
+}
+
 SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
-    const std::string fromFile = bytesOf(path, bytes);
     SdlSurface pixels;
-    decodeInStrips(path, bytes.empty() ? fromFile : bytes, [&](const PictureStrip& strip) {
+    decodeInStrips(path, bytesOf(path, bytes), [&](const PictureStrip& strip) {
         if (!pixels)
             pixels.reset(
                 SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
         if (!pixels)
             throwSdlError(path + ": cannot decode this picture");
-        const std::size_t rowBytes = strip.pixels.size() / static_cast<std::size_t>(strip.rows);
-        for (int row = 0; row < strip.rows; ++row)
-            std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + (strip.firstRow + row) * pixels->pitch,
-                        strip.pixels.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+        copyPart(strip, {0, 0, strip.width, strip.height}, *pixels);
     });
     return pixels;
 }
@@ -69,6 +76,8 @@ Picture::Picture(PictureLoader& loader, const std::string& path, std::string_vie
     : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes) {}
 
 Picture::~Picture() {
+    if (_texture)
+        _loader.noteGivenBack();
     abandonDecoding();
 }
 
@@ -93,10 +102,9 @@ void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived) {
                 arrivals.arrived.notify_all();
             }
         } finish{*arrivals};
-        const std::string fromFile = bytesOf(path, bytes);
         try {
             decodeInStrips(
-                path, bytes.empty() ? fromFile : bytes,
+                path, bytesOf(path, bytes),
                 [&arrivals](const PictureStrip& strip) {
                     std::unique_lock hold(arrivals->lock);
                     arrivals->taken.wait(hold, [&arrivals] {
@@ -154,6 +162,7 @@ void Picture::finishDecoding() {
 void Picture::makeTexture() {
     if (_texture || !_loader.renderer())
         return;
+    _loader.letGoOfGivenBack();
     _texture.reset(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      width, height));
     if (!_texture)
@@ -196,8 +205,7 @@ SDL_Texture* Picture::texture() {
         }
         finishDecoding();
     } else if (!_texture) {
-        const std::string fromFile = bytesOf(source, _bytes);
-        decodeInStrips(source, _bytes.empty() ? fromFile : _bytes, [this](const PictureStrip& strip) {
+        decodeInStrips(source, bytesOf(source, _bytes), [this](const PictureStrip& strip) {
             uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
         });
     }
@@ -217,31 +225,26 @@ SDL_Texture* Picture::filteredPart(const SDL_Rect& part, const ColorAdjustFilter
         if (made.filter == filter && SDL_RectEquals(&made.part, &part))
             return made.texture.get();
 
-    const SdlSurface pixels = readBack(part);
+    const SdlSurface pixels = decodePart(part);
     filter.apply(
         {static_cast<std::uint8_t*>(pixels->pixels), static_cast<std::size_t>(pixels->pitch) * part.h});
     _filteredParts.push_back({part, filter, upload(*pixels)});
     return _filteredParts.back().texture.get();
 }
 
-SdlSurface Picture::readBack(const SDL_Rect& part) {
-    SDL_Renderer* renderer = _loader.renderer();
-    SDL_Texture* whole = texture();
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    const SdlTexture copy(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, part.w, part.h));
+SdlSurface Picture::decodePart(const SDL_Rect& part) const {
     SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!copy || !pixels || SDL_SetRenderTarget(renderer, copy.get()) != 0)
+    if (!pixels)
         throwSdlError(source + ": cannot filter this picture");
-
-    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, whole, &part, nullptr);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch);
-    SDL_SetRenderTarget(renderer, previousTarget);
+    decodeInStrips(source, bytesOf(source, _bytes),
+                   [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
+                   StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
     return pixels;
 }
 
 void Picture::forgetTextures() {
+    if (_texture)
+        _loader.noteGivenBack();
     _filteredParts.clear();
     _texture.reset();
     // Strips that went to the old texture are lost with it: decode them again.

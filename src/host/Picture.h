@@ -42,8 +42,9 @@ public:
 
     /// Waits for the pixels if need be.
     SDL_Texture* texture();
-    /// A filtered copy of a part of the picture. A copy of a whole sheet would cost many megabytes for
-    /// the sake of a button or two.
+    /// A filtered copy of a part of the picture, decoded from the file. A copy of a whole sheet would cost
+    /// many megabytes for the sake of a button or two, and one read back from the GPU can keep the whole
+    /// texture alive in a software driver after it is given back.
     SDL_Texture* filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter);
     void forgetTextures();
     /// Gives back the texture of a picture that has been drawn, but not for `frames` frames.
@@ -69,7 +70,8 @@ private:
     void makeTexture();
     void uploadStrip(int firstRow, int rows, const void* pixels);
     SdlTexture upload(const SDL_Surface& pixels) const;
-    SdlSurface readBack(const SDL_Rect& part);
+    /// Only the rows of the part, and of a sheet in bands only the bands that hold them, are decoded.
+    SdlSurface decodePart(const SDL_Rect& part) const;
 
     PictureLoader& _loader;
     std::string_view _bytes;

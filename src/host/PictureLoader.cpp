@@ -4,6 +4,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tindravel {
 
 namespace {
@@ -33,6 +37,7 @@ const std::shared_ptr<StripSignal>& PictureLoader::stripsArrived() {
 
 void PictureLoader::endFrame() {
     ++_frame;
+    _hasGivenBack = false; // A frame that has been shown lets go of what it no longer draws.
     for (const Watch<Picture>& picture : _pictures)
         if (picture)
             picture->releaseIfUnseenFor(UNSEEN_FRAMES);
@@ -48,10 +53,33 @@ Owned<TexturePage> PictureLoader::load(const std::string& path, std::string_view
     return picture;
 }
 
+void PictureLoader::letGoOfGivenBack() {
+    if (!std::exchange(_hasGivenBack, false))
+        return;
+    if (!_nothing) {
+        _nothing.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+        constexpr std::uint32_t CLEAR = 0;
+        if (!_nothing || SDL_UpdateTexture(_nothing.get(), nullptr, &CLEAR, sizeof CLEAR) != 0)
+            return;
+        SDL_SetTextureBlendMode(_nothing.get(), SDL_BLENDMODE_BLEND);
+    }
+    // Between frames, and clear: nothing shows of it. Reading a pixel waits until the driver has drawn it.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    std::uint32_t read = 0;
+    SDL_RenderCopy(_renderer, _nothing.get(), nullptr, &pixel);
+    SDL_RenderReadPixels(_renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &read, sizeof read);
+#ifdef __GLIBC__
+    // And the allocator gives back the pages that the last screen's strips, files and objects left free.
+    malloc_trim(0);
+#endif
+}
+
 void PictureLoader::setRenderer(SDL_Renderer* renderer) {
     for (const Watch<Picture>& picture : _pictures)
         if (picture)
             picture->forgetTextures();
+    _hasGivenBack = false;
+    _nothing.reset();
     _renderer = renderer;
 }
 

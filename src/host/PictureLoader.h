@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "display/PictureHeader.h"
-
-struct SDL_Renderer;
+#include "host/Sdl.h"
 
 namespace tindravel {
 
@@ -45,6 +44,13 @@ public:
     /// Gives back the textures of pictures that no screen has shown for five seconds. Once a frame.
     void endFrame();
 
+    /// A software driver keeps the textures of the frame last drawn until it draws with another, even
+    /// once they are given back: so those given back since are let go before a new one is made, which
+    /// keeps a level's pictures from lying beside the last level's while they decode. The allocator's free
+    /// pages go back to the system then too.
+    void noteGivenBack() { _hasGivenBack = _renderer != nullptr; }
+    void letGoOfGivenBack();
+
     /// Hands strips to the GPU as they are decoded, until `deadline`.
     void uploadUntil(std::chrono::steady_clock::time_point deadline);
 
@@ -60,6 +66,8 @@ private:
     std::vector<Watch<Picture>> _pictures;
     std::shared_ptr<StripSignal> _stripsArrived;
     int _frame = 0;
+    bool _hasGivenBack = false;
+    SdlTexture _nothing; ///< One clear pixel, to draw with.
 };
 
 } // namespace tindravel

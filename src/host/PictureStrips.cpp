@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,27 +25,31 @@ namespace {
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr std::size_t STRIP_BYTES = 256 * 1024;
 
-/// Collects rows and hands them on a strip at a time.
+/// Collects rows and hands them on a strip at a time: those that reach into the rows asked for.
 class StripBuffer {
 public:
-    StripBuffer(int width, int height, const std::function<void(const PictureStrip&)>& take)
-        : _width(width), _rowBytes(static_cast<std::size_t>(width) * BYTES_PER_PIXEL), _height(height),
-          _rows(rowsInStrip(width)), _pixels(_rowBytes * static_cast<std::size_t>(_rows)), _take(take) {}
+    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take)
+        : _width(width), _rowBytes(static_cast<std::size_t>(width) * BYTES_PER_PIXEL),
+          _height(height), _wanted{wanted.first, std::min(wanted.end, height)}, _rows(rowsInStrip(width)),
+          _pixels(_rowBytes * static_cast<std::size_t>(_rows)), _take(take) {}
 
     /// Where the next rows go: at most `rowsFree()` of them.
     std::uint8_t* nextRow() { return _pixels.data() + _rowBytes * static_cast<std::size_t>(_filled); }
-    int rowsFree() const { return std::min(_rows - _filled, _height - _firstRow - _filled); }
-    bool isComplete() const { return _firstRow + _filled == _height; }
+    int rowsFree() const { return std::min(_rows - _filled, _wanted.end - _firstRow - _filled); }
+    bool isComplete() const { return _firstRow + _filled >= _wanted.end; }
+    /// The rows asked for reach the last, so that the file is to be read to its end.
+    bool isWhole() const { return _wanted.end == _height; }
     std::size_t rowBytes() const { return _rowBytes; }
 
     void addRows(int rows) {
         _filled += rows;
         if (_filled == _rows || isComplete()) {
-            _take({_width,
-                   _height,
-                   _firstRow,
-                   _filled,
-                   {_pixels.data(), _rowBytes * static_cast<std::size_t>(_filled)}});
+            if (_firstRow + _filled > _wanted.first)
+                _take({_width,
+                       _height,
+                       _firstRow,
+                       _filled,
+                       {_pixels.data(), _rowBytes * static_cast<std::size_t>(_filled)}});
             _firstRow += _filled;
             _filled = 0;
         }
@@ -53,6 +59,7 @@ private:
     int _width;
     std::size_t _rowBytes;
     int _height;
+    RowSpan _wanted;
     int _rows;
     std::vector<std::uint8_t> _pixels;
     const std::function<void(const PictureStrip&)>& _take;
@@ -130,7 +137,8 @@ bool runPngStep(PngDecoding& decoding, PngStep step, std::uint8_t* rows = nullpt
 }
 
 /// Returns an empty string, or what went wrong.
-std::string decodePng(std::string_view bytes, const std::function<void(const PictureStrip&)>& take) {
+std::string decodePng(std::string_view bytes, RowSpan rows,
+                      const std::function<void(const PictureStrip&)>& take) {
     PngDecoding decoding{bytes};
     decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, failPng, ignorePngWarning);
     decoding.info = decoding.png ? png_create_info_struct(decoding.png) : nullptr;
@@ -144,14 +152,14 @@ std::string decodePng(std::string_view bytes, const std::function<void(const Pic
         return decoding.message;
 
     StripBuffer strips(static_cast<int>(png_get_image_width(decoding.png, decoding.info)),
-                       static_cast<int>(png_get_image_height(decoding.png, decoding.info)), take);
+                       static_cast<int>(png_get_image_height(decoding.png, decoding.info)), rows, take);
     while (!strips.isComplete()) {
-        const int rows = strips.rowsFree();
-        if (!runPngStep(decoding, readPngRows, strips.nextRow(), strips.rowBytes(), rows))
+        const int count = strips.rowsFree();
+        if (!runPngStep(decoding, readPngRows, strips.nextRow(), strips.rowBytes(), count))
             return decoding.message;
-        strips.addRows(rows);
+        strips.addRows(count);
     }
-    return runPngStep(decoding, readPngEnd) ? "" : decoding.message;
+    return !strips.isWhole() || runPngStep(decoding, readPngEnd) ? "" : decoding.message;
 }
 
 struct JpegDecoding {
@@ -200,7 +208,8 @@ bool runJpegStep(JpegDecoding& decoding, JpegStep step, std::uint8_t* rows = nul
     return true;
 }
 
-std::string decodeJpeg(std::string_view bytes, const std::function<void(const PictureStrip&)>& take) {
+std::string decodeJpeg(std::string_view bytes, RowSpan rows,
+                       const std::function<void(const PictureStrip&)>& take) {
     // libjpeg would fill the rest of a file that is cut short with grey, and only warn.
     constexpr std::string_view START_OF_SCAN = "\xFF\xDA", END_OF_IMAGE = "\xFF\xD9";
     if (bytes.find(END_OF_IMAGE, bytes.rfind(START_OF_SCAN)) == bytes.npos)
@@ -221,14 +230,14 @@ std::string decodeJpeg(std::string_view bytes, const std::function<void(const Pi
         return decoding.message;
 
     StripBuffer strips(static_cast<int>(decoding.jpeg.output_width),
-                       static_cast<int>(decoding.jpeg.output_height), take);
+                       static_cast<int>(decoding.jpeg.output_height), rows, take);
     while (!strips.isComplete()) {
-        const int rows = strips.rowsFree();
-        if (!runJpegStep(decoding, readJpegRows, strips.nextRow(), strips.rowBytes(), rows))
+        const int count = strips.rowsFree();
+        if (!runJpegStep(decoding, readJpegRows, strips.nextRow(), strips.rowBytes(), count))
             return decoding.message;
-        strips.addRows(rows);
+        strips.addRows(count);
     }
-    return runJpegStep(decoding, readJpegEnd) ? "" : decoding.message;
+    return !strips.isWhole() || runJpegStep(decoding, readJpegEnd) ? "" : decoding.message;
 }
 
 /// A sheet as the baker writes it: 8-bit RGBA rows without filters, in one IDAT chunk, compressed in bands
@@ -239,7 +248,8 @@ struct BandedSheet {
     int height = 0;
     int bandRows = 0;
     std::vector<std::size_t> starts;
-    std::string_view compressed;
+    std::size_t compressedAt = 0; ///< Where the IDAT data lies in the file.
+    std::size_t compressedSize = 0;
 };
 
 constexpr int MOST_BAND_THREADS = 4;
@@ -251,28 +261,31 @@ std::uint32_t readBigEndian(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-std::optional<BandedSheet> findBands(std::string_view bytes) {
-    constexpr std::size_t SIGNATURE = 8, CHUNK_FRAME = 12;
+std::optional<BandedSheet> findBands(const PictureBytes& bytes) {
+    constexpr std::size_t SIGNATURE = 8, CHUNK_FRAME = 12, CHUNK_HEAD = 8;
     using namespace std::string_view_literals;
     constexpr std::string_view RGBA_8_PLAIN =
         "\x08\x06\x00\x00\x00"sv; // 8 bits, RGBA, no filters, no interlace
     BandedSheet sheet;
     bool isPlainRgba = false;
-    std::string_view bands;
+    std::string bands, buffer;
     int idatChunks = 0;
     for (std::size_t at = SIGNATURE; at + CHUNK_FRAME <= bytes.size();) {
-        const std::size_t length = readBigEndian(bytes, at);
-        if (length > bytes.size() - at - CHUNK_FRAME)
+        const std::string_view head = bytes.read(at, CHUNK_HEAD, buffer);
+        const std::size_t length = readBigEndian(head, 0);
+        if (head.size() < CHUNK_HEAD || length > bytes.size() - at - CHUNK_FRAME)
             return std::nullopt;
-        const std::string_view kind = bytes.substr(at + 4, 4), data = bytes.substr(at + 8, length);
+        const std::string kind(head.substr(4, 4));
         if (kind == "IHDR" && length == 13) {
+            const std::string_view data = bytes.read(at + CHUNK_HEAD, length, buffer);
             sheet.width = static_cast<int>(readBigEndian(data, 0));
             sheet.height = static_cast<int>(readBigEndian(data, 4));
             isPlainRgba = data.substr(8) == RGBA_8_PLAIN;
         } else if (kind == "baNd") {
-            bands = data;
+            bands = bytes.read(at + CHUNK_HEAD, length, buffer);
         } else if (kind == "IDAT") {
-            sheet.compressed = data;
+            sheet.compressedAt = at + CHUNK_HEAD;
+            sheet.compressedSize = length;
             ++idatChunks;
         }
         at += length + CHUNK_FRAME;
@@ -285,18 +298,20 @@ std::optional<BandedSheet> findBands(std::string_view bytes) {
         sheet.starts.push_back(readBigEndian(bands, at));
     const bool fits = sheet.bandRows > 0 &&
                       std::ssize(sheet.starts) == (sheet.height - 1) / sheet.bandRows + 1 &&
-                      std::ranges::is_sorted(sheet.starts) && sheet.starts.back() < sheet.compressed.size();
+                      std::ranges::is_sorted(sheet.starts) && sheet.starts.back() < sheet.compressedSize;
     return fits ? std::optional(sheet) : std::nullopt;
 }
 
 /// Inflates one band, and hands it on a strip at a time.
-void decodeBand(const std::string& path, const BandedSheet& sheet, std::size_t band,
-                const std::function<void(const PictureStrip&)>& take) {
+void decodeBand(const std::string& path, const PictureBytes& bytes, const BandedSheet& sheet,
+                std::size_t band, RowSpan wanted, const std::function<void(const PictureStrip&)>& take) {
     const std::size_t pixelBytes = static_cast<std::size_t>(sheet.width) * BYTES_PER_PIXEL;
     const int firstRow = static_cast<int>(band) * sheet.bandRows;
-    const int rows = std::min(sheet.bandRows, sheet.height - firstRow);
+    const int rows = std::min({sheet.bandRows, sheet.height - firstRow, wanted.end - firstRow});
     const std::size_t start = sheet.starts[band];
-    const std::size_t end = band + 1 < sheet.starts.size() ? sheet.starts[band + 1] : sheet.compressed.size();
+    const std::size_t end = band + 1 < sheet.starts.size() ? sheet.starts[band + 1] : sheet.compressedSize;
+    std::string buffer;
+    const std::string_view compressed = bytes.read(sheet.compressedAt + start, end - start, buffer);
 
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -306,8 +321,8 @@ void decodeBand(const std::string& path, const BandedSheet& sheet, std::size_t b
         ~Cleanup() { inflateEnd(&stream); }
     } cleanup{stream};
     // zlib takes its input as not const, but does not write to it.
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(sheet.compressed.data() + start));
-    stream.avail_in = static_cast<uInt>(end - start);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
 
     const int stripRows = rowsInStrip(sheet.width);
     std::vector<std::uint8_t> strip(pixelBytes * static_cast<std::size_t>(std::min(stripRows, rows)));
@@ -325,28 +340,34 @@ void decodeBand(const std::string& path, const BandedSheet& sheet, std::size_t b
             if (stream.avail_out != 0 || filter != 0 || (result != Z_OK && result != Z_STREAM_END))
                 throw FatalError(path + ": cannot decode this picture: it is damaged");
         }
-        take({sheet.width, sheet.height, firstRow + done, count, {strip.data(), pixelBytes * count}});
+        if (firstRow + done + count > wanted.first)
+            take({sheet.width, sheet.height, firstRow + done, count, {strip.data(), pixelBytes * count}});
         done += count;
     }
 }
 
-void decodeBands(const std::string& path, const BandedSheet& sheet,
+void decodeBands(const std::string& path, const PictureBytes& bytes, const BandedSheet& sheet, RowSpan rows,
                  const std::function<void(const PictureStrip&)>& take) {
-    std::atomic<std::size_t> nextBand = 0;
+    rows = {std::max(rows.first, 0), std::min(rows.end, sheet.height)};
+    if (rows.first >= rows.end)
+        return;
+    const auto firstBand = static_cast<std::size_t>(rows.first / sheet.bandRows);
+    const auto endBand = static_cast<std::size_t>((rows.end - 1) / sheet.bandRows + 1);
+    std::atomic<std::size_t> nextBand = firstBand;
     std::atomic<bool> failed = false;
     std::exception_ptr error;
     std::mutex errorLock;
     const auto work = [&] {
         try {
-            for (std::size_t band; !failed && (band = nextBand++) < sheet.starts.size();)
-                decodeBand(path, sheet, band, take);
+            for (std::size_t band; !failed && (band = nextBand++) < endBand;)
+                decodeBand(path, bytes, sheet, band, rows, take);
         } catch (...) {
             const std::scoped_lock hold(errorLock);
             if (!failed.exchange(true))
                 error = std::current_exception();
         }
     };
-    const std::size_t helpers = std::min<std::size_t>(sheet.starts.size(), MOST_BAND_THREADS) - 1;
+    const std::size_t helpers = std::min<std::size_t>(endBand - firstBand, MOST_BAND_THREADS) - 1;
     std::vector<std::jthread> threads;
     for (std::size_t helper = 0; helper < helpers; ++helper)
         threads.emplace_back(work);
@@ -362,15 +383,41 @@ int rowsInStrip(int width) {
     return std::max(1, static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)));
 }
 
-void decodeInStrips(const std::string& path, std::string_view bytes,
-                    const std::function<void(const PictureStrip&)>& take, StripOrder order) {
-    if (order == StripOrder::AnyThreadAnyOrder && bytes.starts_with("\x89PNG"))
+PictureBytes PictureBytes::ofFile(const std::string& path) {
+    PictureBytes bytes;
+    bytes._path = path;
+    std::error_code error;
+    bytes._size = static_cast<std::size_t>(std::filesystem::file_size(path, error));
+    if (error)
+        throw FatalError(path + ": the picture cannot be opened");
+    return bytes;
+}
+
+std::string_view PictureBytes::read(std::size_t at, std::size_t count, std::string& buffer) const {
+    at = std::min(at, _size);
+    count = std::min(count, _size - at);
+    if (_path.empty())
+        return _bytes.substr(at, count);
+    buffer.resize(count);
+    std::ifstream file(_path, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(at)) ||
+        !file.read(buffer.data(), static_cast<std::streamsize>(count)))
+        throw FatalError(_path + ": the picture cannot be read");
+    return buffer;
+}
+
+void decodeInStrips(const std::string& path, const PictureBytes& bytes,
+                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows) {
+    std::string buffer;
+    constexpr std::size_t SIGNATURE = 8;
+    if (order == StripOrder::AnyThreadAnyOrder && bytes.read(0, SIGNATURE, buffer) == "\x89PNG\r\n\x1A\n")
         if (const std::optional<BandedSheet> sheet = findBands(bytes)) {
-            decodeBands(path, *sheet, take);
+            decodeBands(path, bytes, *sheet, rows, take);
             return;
         }
-    const std::string error = bytes.starts_with("\x89PNG")        ? decodePng(bytes, take)
-                              : bytes.starts_with("\xFF\xD8\xFF") ? decodeJpeg(bytes, take)
+    const std::string_view whole = bytes.read(0, bytes.size(), buffer);
+    const std::string error = whole.starts_with("\x89PNG")        ? decodePng(whole, rows, take)
+                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, take)
                                                                   : "it is no PNG or JPEG file";
     if (!error.empty())
         throw FatalError(path + ": cannot decode this picture: " + error);

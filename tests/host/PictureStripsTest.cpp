@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "display/PictureHeader.h"
 #include "host/Picture.h"
 #include "host/PictureLoader.h"
 #include "host/PictureStrips.h"
@@ -123,6 +124,40 @@ TEST_F(PictureStripsTest, ASheetInBandsComesOutOnSeveralThreadsAsItDoesTopToBott
                 "damaged.png", damaged, [](const PictureStrip&) {}, StripOrder::AnyThreadAnyOrder);
         },
         testing::ThrowsMessage<FatalError>(HasSubstr("damaged.png: cannot decode")));
+}
+
+TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFromTheFile) {
+    const std::string graphics = sourceFolder() + "/assets/graphics/ld/";
+    for (const std::string& path : {graphics + "ui/menu/mainImage.png", graphics + "ui/menu/BgMenu.jpg",
+                                    graphics + "common/common.png"}) {
+        SCOPED_TRACE(path);
+        const std::string bytes = readFile(path).value();
+        const std::vector<std::uint8_t> whole = joined(path, bytes);
+        const PictureSize size = readPictureSize(path, bytes);
+        const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
+        // Across a band's edge in the sheet, and through the last row.
+        for (const RowSpan rows :
+             {RowSpan{size.height / 3, size.height / 3 + 150}, RowSpan{size.height - 3}}) {
+            std::mutex lock;
+            std::vector<int> rowsSeen(static_cast<std::size_t>(size.height));
+            decodeInStrips(
+                path, PictureBytes::ofFile(path),
+                [&](const PictureStrip& strip) {
+                    const std::scoped_lock hold(lock);
+                    EXPECT_GT(strip.firstRow + strip.rows, rows.first);
+                    EXPECT_LT(strip.firstRow, rows.end);
+                    for (int row = strip.firstRow; row < strip.firstRow + strip.rows; ++row) {
+                        ++rowsSeen[static_cast<std::size_t>(row)];
+                        EXPECT_TRUE(std::equal(strip.pixels.begin() + (row - strip.firstRow) * rowBytes,
+                                               strip.pixels.begin() + (row - strip.firstRow + 1) * rowBytes,
+                                               whole.begin() + row * rowBytes));
+                    }
+                },
+                StripOrder::AnyThreadAnyOrder, rows);
+            for (int row = rows.first; row < std::min(rows.end, size.height); ++row)
+                ASSERT_EQ(rowsSeen[static_cast<std::size_t>(row)], 1) << "row " << row;
+        }
+    }
 }
 
 TEST_F(PictureStripsTest, AnUploadHoldsLittleBeyondItsTexture) {
