@@ -9,12 +9,28 @@
 
 namespace tindravel {
 
+/// Freed at the next safe point, where it frees the pictures that no load has taken back.
+class AssetRegistry::DropSweep : public Owner {
+public:
+    explicit DropSweep(AssetRegistry& registry) : _registry(&registry) {}
+    DropSweep(const DropSweep&) = delete;
+    DropSweep& operator=(const DropSweep&) = delete;
+    ~DropSweep() override {
+        if (AssetRegistry* registry = _registry)
+            registry->_dropped.clear();
+    }
+
+private:
+    Watch<AssetRegistry> _registry;
+};
+
 void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
     _queue.push_back({runtime().applicationFile(path), nullptr, decoding});
 }
 
 void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress) {
     Load load{&owner, std::move(onProgress), std::exchange(_queue, {})};
+    takeBackDropped(load.files);
     for (File& file : load.files)
         hasArrived(file);
     _loads.emplace(++_lastLoadId, std::move(load));
@@ -76,8 +92,20 @@ Texture AssetRegistry::textureByName(std::string_view name) const {
 }
 
 void AssetRegistry::dropTexture(std::string_view name) {
-    if (const auto found = _pages.find(name); found != _pages.end())
-        _pages.erase(found);
+    const auto found = _pages.find(name);
+    if (found == _pages.end())
+        return;
+    _dropped.push_back(std::move(found->second));
+    _pages.erase(found);
+    if (_dropped.size() == 1)
+        runtime().freeLater(std::make_unique<DropSweep>(*this));
+}
+
+void AssetRegistry::takeBackDropped(const std::vector<File>& files) {
+    for (Owned<TexturePage>& page : _dropped)
+        if (std::ranges::find(files, page->source, &File::path) != files.end())
+            _pages[fileStem(page->source)] = std::move(page);
+    _dropped.clear();
 }
 
 } // namespace tindravel

@@ -30,7 +30,9 @@ public:
     bool hasTexture(std::string_view name) const { return _pages.contains(name); }
     /// Throws FatalError when there is none.
     Texture textureByName(std::string_view name) const;
-    /// Frees the picture; whatever still shows it draws nothing. An unknown name is ignored.
+    /// Frees the picture at the next safe point, after which whatever still shows it draws nothing. An
+    /// unknown name is ignored. A load of the same file before then takes the picture back as it is, and
+    /// frees at once the others that were dropped: so a level keeps what it shares with the one before.
     void dropTexture(std::string_view name);
 
     /// Writes a diagnostic line for each file loaded.
@@ -55,10 +57,16 @@ private:
     void pollLater(int loadId);
     void poll(int loadId);
 
+    class DropSweep;
+
+    /// Takes back the dropped pictures of the files in `files`, and frees the others.
+    void takeBackDropped(const std::vector<File>& files);
+
     std::vector<File> _queue;
     std::map<int, Load> _loads;
     int _lastLoadId = 0;
     std::map<std::string, Owned<TexturePage>, std::less<>> _pages;
+    std::vector<Owned<TexturePage>> _dropped;
 };
 
 } // namespace tindravel

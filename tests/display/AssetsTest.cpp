@@ -77,6 +77,32 @@ TEST_F(Assets, TheSameFileIsKeptAndAnotherOfItsNameReplacesIt) {
     EXPECT_TRUE(registry.hasTexture("bg")) << "dropped while it was being asked for again";
 }
 
+TEST_F(Assets, APictureDroppedAndAskedForAgainInOneFrameIsKept) {
+    queue("one/bg.jpg", JPEG_640_BY_480);
+    queue("one/sheet.png", PNG_300_BY_2);
+    load(user);
+    runFrames(1);
+    const Texture background = registry.textureByName("bg");
+    const Texture sheet = registry.textureByName("sheet");
+
+    registry.dropTexture("bg");
+    registry.dropTexture("sheet");
+    EXPECT_TRUE(background && sheet) << "until the next safe point";
+    registry.queueFile("one/bg.jpg");
+    queue("two/sheet.png", PNG_300_BY_2);
+    load(user);
+    EXPECT_TRUE(background);
+    EXPECT_FALSE(sheet) << "freed before the new one is made";
+    runFrames(1);
+    EXPECT_TRUE(background);
+    EXPECT_THAT(progress, ElementsAre(1, 1));
+
+    registry.dropTexture("bg");
+    runFrames(1);
+    EXPECT_FALSE(background) << "nothing asked for it again";
+    EXPECT_FALSE(registry.hasTexture("bg"));
+}
+
 TEST_F(Assets, ALoadEndsWithItsOwner) {
     queue("map.png", PNG_300_BY_2);
     load(user);
