@@ -28,16 +28,16 @@ void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
     _queue.push_back({runtime().applicationFile(path), nullptr, decoding});
 }
 
-void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress) {
-    Load load{&owner, std::move(onProgress), std::exchange(_queue, {})};
+void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress, Arrival arrival) {
+    Load load{&owner, std::move(onProgress), std::exchange(_queue, {}), arrival};
     takeBackDropped(load.files);
     for (File& file : load.files)
-        hasArrived(file);
+        hasArrived(file, arrival);
     _loads.emplace(++_lastLoadId, std::move(load));
     pollLater(_lastLoadId);
 }
 
-bool AssetRegistry::hasArrived(File& file) {
+bool AssetRegistry::hasArrived(File& file, Arrival arrival) {
     if (!file.page) {
         const auto registered = _pages.find(fileStem(file.path));
         if (registered != _pages.end() && registered->second->source == file.path) {
@@ -45,13 +45,13 @@ bool AssetRegistry::hasArrived(File& file) {
                 return true;
             if (!std::exchange(file.prefetched, true))
                 registered->second->prefetch();
-            return registered->second->isReady();
+            return arrival == Arrival::Begun || registered->second->isReady();
         }
         TextureLoader& loader = stage().textureLoader;
         file.page = file.decoding == Decoding::WhenDrawn ? loader.loadFileWhenDrawn(file.path)
                                                          : loader.loadFile(file.path);
     }
-    return file.page->isReady();
+    return arrival == Arrival::Begun || file.page->isReady();
 }
 
 void AssetRegistry::pollLater(int loadId) {
@@ -64,7 +64,8 @@ void AssetRegistry::poll(int loadId) {
     if (!load.owner)
         return;
 
-    const auto arrived = std::ranges::count_if(load.files, [this](File& file) { return hasArrived(file); });
+    const auto arrived = std::ranges::count_if(
+        load.files, [this, &load](File& file) { return hasArrived(file, load.arrival); });
     if (arrived < std::ssize(load.files)) {
         const double progress = static_cast<double>(arrived) / static_cast<double>(load.files.size());
         if (std::exchange(load.reported, progress) != progress)

@@ -21,11 +21,20 @@ public:
     /// again if it has given back its pixels.
     void queueFile(std::string_view path, Decoding decoding = Decoding::AtOnce);
 
+    /// What a load waits for.
+    enum class Arrival {
+        Decoded,
+        /// Each picture's decoding to have begun. For what is built behind a cover: the first draw of a
+        /// picture waits for the rest of its pixels, with nothing else to do but hand them to the GPU.
+        Begun,
+    };
+
     /// Loads what has been queued since the last call; several loads may be under way at once. Progress
     /// is reported between frames, and is 1 exactly once, when all the textures are registered. They
     /// replace those of the same name, except that a file which is already there is not loaded again.
     /// The load is abandoned when `owner` retires.
-    void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress);
+    void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress,
+                         Arrival arrival = Arrival::Decoded);
 
     bool hasTexture(std::string_view name) const { return _pages.contains(name); }
     /// Throws FatalError when there is none.
@@ -49,11 +58,12 @@ private:
         Watch<Owner> owner;
         std::function<void(double)> onProgress;
         std::vector<File> files;
+        Arrival arrival = Arrival::Decoded;
         double reported = 0;
     };
 
     /// Starts the file if need be.
-    bool hasArrived(File& file);
+    bool hasArrived(File& file, Arrival arrival);
     void pollLater(int loadId);
     void poll(int loadId);
 

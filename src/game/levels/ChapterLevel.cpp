@@ -51,10 +51,14 @@ void ChapterLevel::initialize() {
         return;
     }
     createAssets();
-    HandleAssets::assets().loadQueuedFiles(*this, [this](double progress) {
-        if (progress == 1)
-            createResources();
-    });
+    // The level is built behind its loading cover while its pictures decode.
+    HandleAssets::assets().loadQueuedFiles(
+        *this,
+        [this](double progress) {
+            if (progress == 1)
+                createResources();
+        },
+        AssetRegistry::Arrival::Begun);
 }
 
 void ChapterLevel::createAssets() {
