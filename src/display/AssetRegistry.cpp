@@ -85,6 +85,11 @@ void AssetRegistry::poll(int loadId) {
     load.onProgress(1);
 }
 
+void AssetRegistry::waitForPixels() const {
+    for (const auto& [name, page] : _pages)
+        page->waitUntilReady();
+}
+
 Texture AssetRegistry::textureByName(std::string_view name) const {
     const auto found = _pages.find(name);
     if (found == _pages.end())

@@ -36,6 +36,9 @@ public:
     void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress,
                          Arrival arrival = Arrival::Decoded);
 
+    /// Returns once every picture is decoded, having had nothing else to do but hand them to the GPU.
+    void waitForPixels() const;
+
     bool hasTexture(std::string_view name) const { return _pages.contains(name); }
     /// Throws FatalError when there is none.
     Texture textureByName(std::string_view name) const;

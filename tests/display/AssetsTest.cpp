@@ -108,6 +108,7 @@ struct LatePages : TextureLoader {
     struct Page : TexturePage {
         using TexturePage::TexturePage;
         bool isReady() override { return decoded; }
+        void waitUntilReady() override { decoded = true; }
         bool decoded = false;
     };
     Owned<TexturePage> loadFile(const std::string& path) override {
@@ -144,6 +145,9 @@ TEST(LateAssets, ALoadForWhatACoverHidesWaitsOnlyForThePicturesSizes) {
     loader.made.at(0)->decoded = true;
     root.advanceTime(test.services.advanceFrame());
     EXPECT_THAT(reports, ElementsAre("level1.000000", "menu1.000000"));
+
+    registry.waitForPixels();
+    EXPECT_TRUE(loader.made.at(1)->decoded);
 }
 
 TEST_F(Assets, ALoadEndsWithItsOwner) {

@@ -55,8 +55,11 @@ void ChapterLevel::initialize() {
     HandleAssets::assets().loadQueuedFiles(
         *this,
         [this](double progress) {
-            if (progress == 1)
-                createResources();
+            if (progress != 1)
+                return;
+            createResources();
+            // Its sounds load meanwhile, and the pixels come sooner than between frames.
+            HandleAssets::assets().waitForPixels();
         },
         AssetRegistry::Arrival::Begun);
 }
