@@ -9,19 +9,35 @@
 
 namespace tindravel {
 
+/// Freed at the next safe point, where it frees the pictures that no load has taken back.
+class AssetRegistry::DropSweep : public Owner {
+public:
+    explicit DropSweep(AssetRegistry& registry) : _registry(&registry) {}
+    DropSweep(const DropSweep&) = delete;
+    DropSweep& operator=(const DropSweep&) = delete;
+    ~DropSweep() override {
+        if (AssetRegistry* registry = _registry)
+            registry->_dropped.clear();
+    }
+
+private:
+    Watch<AssetRegistry> _registry;
+};
+
 void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
     _queue.push_back({runtime().applicationFile(path), nullptr, decoding});
 }
 
-void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress) {
-    Load load{&owner, std::move(onProgress), std::exchange(_queue, {})};
+void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress, Arrival arrival) {
+    Load load{&owner, std::move(onProgress), std::exchange(_queue, {}), arrival};
+    takeBackDropped(load.files);
     for (File& file : load.files)
-        hasArrived(file);
+        hasArrived(file, arrival);
     _loads.emplace(++_lastLoadId, std::move(load));
     pollLater(_lastLoadId);
 }
 
-bool AssetRegistry::hasArrived(File& file) {
+bool AssetRegistry::hasArrived(File& file, Arrival arrival) {
     if (!file.page) {
         const auto registered = _pages.find(fileStem(file.path));
         if (registered != _pages.end() && registered->second->source == file.path) {
@@ -29,13 +45,13 @@ bool AssetRegistry::hasArrived(File& file) {
                 return true;
             if (!std::exchange(file.prefetched, true))
                 registered->second->prefetch();
-            return registered->second->isReady();
+            return arrival == Arrival::Begun || registered->second->isReady();
         }
         TextureLoader& loader = stage().textureLoader;
         file.page = file.decoding == Decoding::WhenDrawn ? loader.loadFileWhenDrawn(file.path)
                                                          : loader.loadFile(file.path);
     }
-    return file.page->isReady();
+    return arrival == Arrival::Begun || file.page->isReady();
 }
 
 void AssetRegistry::pollLater(int loadId) {
@@ -48,7 +64,8 @@ void AssetRegistry::poll(int loadId) {
     if (!load.owner)
         return;
 
-    const auto arrived = std::ranges::count_if(load.files, [this](File& file) { return hasArrived(file); });
+    const auto arrived = std::ranges::count_if(
+        load.files, [this, &load](File& file) { return hasArrived(file, load.arrival); });
     if (arrived < std::ssize(load.files)) {
         const double progress = static_cast<double>(arrived) / static_cast<double>(load.files.size());
         if (std::exchange(load.reported, progress) != progress)
@@ -68,6 +85,11 @@ void AssetRegistry::poll(int loadId) {
     load.onProgress(1);
 }
 
+void AssetRegistry::waitForPixels() const {
+    for (const auto& [name, page] : _pages)
+        page->waitUntilReady();
+}
+
 Texture AssetRegistry::textureByName(std::string_view name) const {
     const auto found = _pages.find(name);
     if (found == _pages.end())
@@ -76,8 +98,20 @@ Texture AssetRegistry::textureByName(std::string_view name) const {
 }
 
 void AssetRegistry::dropTexture(std::string_view name) {
-    if (const auto found = _pages.find(name); found != _pages.end())
-        _pages.erase(found);
+    const auto found = _pages.find(name);
+    if (found == _pages.end())
+        return;
+    _dropped.push_back(std::move(found->second));
+    _pages.erase(found);
+    if (_dropped.size() == 1)
+        runtime().freeLater(std::make_unique<DropSweep>(*this));
+}
+
+void AssetRegistry::takeBackDropped(const std::vector<File>& files) {
+    for (Owned<TexturePage>& page : _dropped)
+        if (std::ranges::find(files, page->source, &File::path) != files.end())
+            _pages[fileStem(page->source)] = std::move(page);
+    _dropped.clear();
 }
 
 } // namespace tindravel

@@ -21,16 +21,30 @@ public:
     /// again if it has given back its pixels.
     void queueFile(std::string_view path, Decoding decoding = Decoding::AtOnce);
 
+    /// What a load waits for.
+    enum class Arrival {
+        Decoded,
+        /// Each picture's decoding to have begun. For what is built behind a cover: the first draw of a
+        /// picture waits for the rest of its pixels, with nothing else to do but hand them to the GPU.
+        Begun,
+    };
+
     /// Loads what has been queued since the last call; several loads may be under way at once. Progress
     /// is reported between frames, and is 1 exactly once, when all the textures are registered. They
     /// replace those of the same name, except that a file which is already there is not loaded again.
     /// The load is abandoned when `owner` retires.
-    void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress);
+    void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress,
+                         Arrival arrival = Arrival::Decoded);
+
+    /// Returns once every picture is decoded, having had nothing else to do but hand them to the GPU.
+    void waitForPixels() const;
 
     bool hasTexture(std::string_view name) const { return _pages.contains(name); }
     /// Throws FatalError when there is none.
     Texture textureByName(std::string_view name) const;
-    /// Frees the picture; whatever still shows it draws nothing. An unknown name is ignored.
+    /// Frees the picture at the next safe point, after which whatever still shows it draws nothing. An
+    /// unknown name is ignored. A load of the same file before then takes the picture back as it is, and
+    /// frees at once the others that were dropped: so a level keeps what it shares with the one before.
     void dropTexture(std::string_view name);
 
     /// Writes a diagnostic line for each file loaded.
@@ -47,18 +61,25 @@ private:
         Watch<Owner> owner;
         std::function<void(double)> onProgress;
         std::vector<File> files;
+        Arrival arrival = Arrival::Decoded;
         double reported = 0;
     };
 
     /// Starts the file if need be.
-    bool hasArrived(File& file);
+    bool hasArrived(File& file, Arrival arrival);
     void pollLater(int loadId);
     void poll(int loadId);
+
+    class DropSweep;
+
+    /// Takes back the dropped pictures of the files in `files`, and frees the others.
+    void takeBackDropped(const std::vector<File>& files);
 
     std::vector<File> _queue;
     std::map<int, Load> _loads;
     int _lastLoadId = 0;
     std::map<std::string, Owned<TexturePage>, std::less<>> _pages;
+    std::vector<Owned<TexturePage>> _dropped;
 };
 
 } // namespace tindravel

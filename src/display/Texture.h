@@ -26,6 +26,8 @@ public:
     /// It will be drawn soon: pixels that were given back, or never decoded, are decoded again in the
     /// background, and `isReady` is false until they are there.
     virtual void prefetch() {}
+    /// Waits for the pixels that are being decoded, if nothing else is needed for them to arrive.
+    virtual void waitUntilReady() {}
 
     const std::string source; ///< The file's path.
     const int width;

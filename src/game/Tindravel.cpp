@@ -50,6 +50,7 @@ Tindravel::Tindravel(TextureLoader& textureLoader, AudioOutput& audioOutput)
 }
 
 Tindravel::~Tindravel() {
+    HandleXML_Game::finishSaving();
     // Each of these leans on the ones after it.
     closeState();
     _intro.reset();
@@ -107,6 +108,7 @@ void Tindravel::onAppActivated() {
 
 void Tindravel::onAppDeactivated() {
     runtime().frameRate = 0;
+    HandleXML_Game::finishSaving();
     if (!Constants::START_UP) {
         soundManager().holdAllSounds();
         HandleScreensMenu::backMenu().stopAnimations();

@@ -192,18 +192,26 @@ void Picture::releaseIfUnseenFor(int frames) {
     }
 }
 
+void Picture::waitUntilReady() {
+    if (_decoding.valid() && _loader.renderer())
+        waitForDecoding();
+}
+
+void Picture::waitForDecoding() {
+    for (;;) {
+        uploadArrivals();
+        std::unique_lock hold(_arrivals->lock);
+        _arrivals->arrived.wait(hold, [this] { return !_arrivals->strips.empty() || _arrivals->finished; });
+        if (_arrivals->strips.empty())
+            break;
+    }
+    finishDecoding();
+}
+
 SDL_Texture* Picture::texture() {
     _lastDrawnFrame = _loader.frame();
     if (_decoding.valid()) {
-        for (;;) {
-            uploadArrivals();
-            std::unique_lock hold(_arrivals->lock);
-            _arrivals->arrived.wait(hold,
-                                    [this] { return !_arrivals->strips.empty() || _arrivals->finished; });
-            if (_arrivals->strips.empty())
-                break;
-        }
-        finishDecoding();
+        waitForDecoding();
     } else if (!_texture) {
         decodeInStrips(source, bytesOf(source, _bytes), [this](const PictureStrip& strip) {
             uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());

@@ -37,6 +37,9 @@ public:
     /// Also hands the strips decoded so far to the GPU.
     bool isReady() override;
     void prefetch() override;
+    /// Hands the strips to the GPU as they are decoded, until the last. Without a renderer it returns at
+    /// once.
+    void waitUntilReady() override;
     /// Hands the strips decoded so far to the GPU.
     void uploadArrivals();
 
@@ -62,6 +65,7 @@ private:
     struct Arrivals;
 
     void onRetire() override { forgetTextures(); }
+    void waitForDecoding();
     void finishDecoding();
     void abandonDecoding();
     /// `arrived` is told of each strip.

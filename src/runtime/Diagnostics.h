@@ -17,7 +17,7 @@ public:
 void setVerbose(bool verbose);
 void diagnostic(std::string_view line);
 
-/// Something failed, and the game carries on without it.
+/// Something failed, and the game carries on without it. Any thread may call it.
 void reportError(std::string_view line);
 
 /// Sends errors to `sink` in place of standard error; an empty function restores that.

@@ -77,6 +77,79 @@ TEST_F(Assets, TheSameFileIsKeptAndAnotherOfItsNameReplacesIt) {
     EXPECT_TRUE(registry.hasTexture("bg")) << "dropped while it was being asked for again";
 }
 
+TEST_F(Assets, APictureDroppedAndAskedForAgainInOneFrameIsKept) {
+    queue("one/bg.jpg", JPEG_640_BY_480);
+    queue("one/sheet.png", PNG_300_BY_2);
+    load(user);
+    runFrames(1);
+    const Texture background = registry.textureByName("bg");
+    const Texture sheet = registry.textureByName("sheet");
+
+    registry.dropTexture("bg");
+    registry.dropTexture("sheet");
+    EXPECT_TRUE(background && sheet) << "until the next safe point";
+    registry.queueFile("one/bg.jpg");
+    queue("two/sheet.png", PNG_300_BY_2);
+    load(user);
+    EXPECT_TRUE(background);
+    EXPECT_FALSE(sheet) << "freed before the new one is made";
+    runFrames(1);
+    EXPECT_TRUE(background);
+    EXPECT_THAT(progress, ElementsAre(1, 1));
+
+    registry.dropTexture("bg");
+    runFrames(1);
+    EXPECT_FALSE(background) << "nothing asked for it again";
+    EXPECT_FALSE(registry.hasTexture("bg"));
+}
+
+/// Pages whose pixels arrive when the test says so.
+struct LatePages : TextureLoader {
+    struct Page : TexturePage {
+        using TexturePage::TexturePage;
+        bool isReady() override { return decoded; }
+        void waitUntilReady() override { decoded = true; }
+        bool decoded = false;
+    };
+    Owned<TexturePage> loadFile(const std::string& path) override {
+        auto page = makeOwned<Page>(path, 8, 8);
+        made.push_back(page.get());
+        return page;
+    }
+    Owned<TexturePage> loadBytes(const std::string& path, std::string_view) override {
+        return loadFile(path);
+    }
+
+    std::vector<Page*> made;
+};
+
+TEST(LateAssets, ALoadForWhatACoverHidesWaitsOnlyForThePicturesSizes) {
+    TestRuntime test;
+    LatePages loader;
+    Stage root{loader, 1280, 720};
+    AssetRegistry registry;
+    Owner user;
+    std::vector<std::string> reports;
+    const auto load = [&](AssetRegistry::Arrival arrival, const std::string& name) {
+        registry.queueFile(name + ".png");
+        registry.loadQueuedFiles(
+            user, [&reports, name](double share) { reports.push_back(name + std::to_string(share)); },
+            arrival);
+    };
+    load(AssetRegistry::Arrival::Decoded, "menu");
+    load(AssetRegistry::Arrival::Begun, "level");
+    root.advanceTime(test.services.advanceFrame());
+    EXPECT_THAT(reports, ElementsAre("level1.000000"));
+    EXPECT_EQ(registry.textureByName("level").width(), 8);
+
+    loader.made.at(0)->decoded = true;
+    root.advanceTime(test.services.advanceFrame());
+    EXPECT_THAT(reports, ElementsAre("level1.000000", "menu1.000000"));
+
+    registry.waitForPixels();
+    EXPECT_TRUE(loader.made.at(1)->decoded);
+}
+
 TEST_F(Assets, ALoadEndsWithItsOwner) {
     queue("map.png", PNG_300_BY_2);
     load(user);

@@ -7,6 +7,7 @@
 #include "game/screens/BackgroundMenu.h"
 #include "game/screens/MenuFrame.h"
 #include "game/utility/HandleSoundtracks.h"
+#include "game/utility/HandleXML_Game.h"
 #include "support/LevelPlayTest.h"
 #include "support/ShownNodes.h"
 
@@ -74,6 +75,7 @@ protected:
         return heard(MENU_MUSIC, "menu") + heard(HandleSoundtracks::currentKey(), "chapter");
     }
     static SavedGame savedOnDisk() {
+        HandleXML_Game::finishSaving();
         const std::string path = runtime().device.storageFolder() + "/Tindravel/gameState.xml";
         return SavedGame::fromXml(readFile(path).value()).value();
     }

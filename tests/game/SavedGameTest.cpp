@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "game/GameData.h"
@@ -31,6 +34,11 @@ struct Saving : testing::Test, TestRuntime {
     }
     static void write(const std::string& path, const std::string& text) {
         ASSERT_FALSE(writeFileAtomically(path, text));
+    }
+    /// Once the saves asked for are made.
+    static std::optional<std::string> onDisk(const std::string& path) {
+        HandleXML_Game::finishSaving();
+        return readFile(path);
     }
     void switchCloudOn() {
         Constants::IOS = Constants::ICLOUD_ENABLED = true;
@@ -124,21 +132,40 @@ TEST_F(Saving, ACopyThatCannotBeWrittenKeepsItsContentsAndSparesTheOther) {
     HandleXML_Game::load();
     std::filesystem::create_symlink("/dev/full", storage + ".tmp");
     HandleXML_Game::saveXML_GAME(advancedGame());
-    EXPECT_EQ(readFile(storage), SavedGame::firstStart().toXml());
+    EXPECT_EQ(onDisk(storage), SavedGame::firstStart().toXml());
     EXPECT_EQ(readFile(documents), advancedGame().toXml());
     EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(storage)));
+}
+
+// The level tool forks the game in play.
+TEST_F(Saving, AForkTakenWhileASaveIsWrittenSavesAsItsParentDoes) {
+    HandleXML_Game::load();
+    for (int round = 0; round < 5; ++round) {
+        HandleXML_Game::saveXML_GAME(round % 2 ? advancedGame() : SavedGame::firstStart());
+        const pid_t copy = fork();
+        ASSERT_GE(copy, 0);
+        if (copy == 0) {
+            alarm(10);
+            HandleXML_Game::saveXML_GAME(advancedGame());
+            _exit(onDisk(documents) == advancedGame().toXml() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(copy, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "round " << round << ", status " << status;
+    }
 }
 
 TEST_F(Saving, AWinOpensWhatFollowsAndKeepsOnlyABetterScore) {
     HandleXML_Game::load();
     HandleDataScore::updateScore(2, 17000, 1, 1);
     EXPECT_TRUE(saved.level(2).available);
-    EXPECT_EQ(SavedGame::fromXml(*readFile(storage)), saved);
+    EXPECT_EQ(SavedGame::fromXml(*onDisk(storage)), saved);
 
     std::filesystem::remove(storage);
     HandleDataScore::updateScore(3, 17000, 1, 1);
     EXPECT_EQ(saved.level(1), (SavedLevel{true, 2, 17000}));
-    EXPECT_FALSE(fileExists(storage)) << "nothing was news";
+    EXPECT_FALSE(onDisk(storage)) << "nothing was news";
 
     HandleDataScore::updateScore(1, 18000, 1, 1);
     EXPECT_EQ(saved.level(1), (SavedLevel{true, 1, 18000}));
@@ -172,7 +199,7 @@ TEST_F(Saving, TheCloudAddsProgressAndTheRecordWithMoreCoins) {
 
     HandleXML_Game::synchronizeXml(cloudText, saved);
     EXPECT_EQ(saved, merged);
-    EXPECT_EQ(readFile(documents), merged.toXml());
+    EXPECT_EQ(onDisk(documents), merged.toXml());
     EXPECT_THAT(device.cloud.at("saveTindravelGame"), HasSubstr(">7000<"));
 }
 

@@ -178,6 +178,21 @@ TEST_F(PictureStripsTest, AnUploadHoldsLittleBeyondItsTexture) {
     EXPECT_EQ(pictures.heldPictures().front().bytes, textureBytes);
 }
 
+TEST_F(PictureStripsTest, AWaitForThePixelsLeavesThemAllOnTheGPU) {
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    const Owned<TexturePage> early =
+        pictures.loadFile(sourceFolder() + "/assets/graphics/ld/common/common.png");
+    early->waitUntilReady();
+    EXPECT_FALSE(early->isReady()) << "no renderer has come to take the pixels";
+
+    const Window window{{200, 100}, pictures, Window::Kind::Offscreen};
+    const Owned<TexturePage> page = pictures.loadFile(sourceFolder() + "/assets/graphics/sd/tesla/tesla.png");
+    page->waitUntilReady();
+    early->waitUntilReady();
+    EXPECT_TRUE(page->isReady() && early->isReady());
+    EXPECT_EQ(pictures.heldPictures().at(1).bytes, static_cast<std::size_t>(page->width) * page->height * 4);
+}
+
 TEST_F(PictureStripsTest, APictureIsDecodedWhenAskedForAndGivenBackWhenNoScreenShowsIt) {
     const std::string path = sourceFolder() + "/assets/graphics/ld/common/common.png";
     PictureLoader pictures{PictureLoader::Decoding::InBackground};

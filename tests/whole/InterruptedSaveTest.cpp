@@ -28,6 +28,7 @@ struct InterruptedSave : testing::Test, TestRuntime {
     static void saveNextScore() {
         ++GameData::XML_GAME.level(1).punteggio;
         HandleXML_Game::saveXML_GAME(GameData::XML_GAME);
+        HandleXML_Game::finishSaving();
     }
 
     double scoreAtNextStart() {

@@ -51,10 +51,17 @@ void ChapterLevel::initialize() {
         return;
     }
     createAssets();
-    HandleAssets::assets().loadQueuedFiles(*this, [this](double progress) {
-        if (progress == 1)
+    // The level is built behind its loading cover while its pictures decode.
+    HandleAssets::assets().loadQueuedFiles(
+        *this,
+        [this](double progress) {
+            if (progress != 1)
+                return;
             createResources();
-    });
+            // Its sounds load meanwhile, and the pixels come sooner than between frames.
+            HandleAssets::assets().waitForPixels();
+        },
+        AssetRegistry::Arrival::Begun);
 }
 
 void ChapterLevel::createAssets() {

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include <pthread.h>
+
 #include <nlohmann/json.hpp>
 
 #include "game/GameData.h"
 #include "runtime/Device.h"
 #include "runtime/Diagnostics.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Files.h"
 #include "runtime/Runtime.h"
 
@@ -31,9 +34,21 @@ std::optional<SavedGame> readCopy(const std::string& path) {
     return std::nullopt;
 }
 
-void writeCopy(const std::string& path, const std::string& text) {
-    if (const std::error_code error = writeFileAtomically(path, text))
-        reportError("cannot save " + path + ": " + error.message());
+void reportFailure(const std::string& path, std::error_code error) {
+    reportError("cannot save " + path + ": " + error.message());
+}
+
+/// A copy of the process would have none of the writer's thread, so the writes are made before it forks.
+class CopyWriter : public FileWriter {
+public:
+    CopyWriter() : FileWriter(reportFailure) {
+        pthread_atfork([] { HandleXML_Game::finishSaving(); }, nullptr, nullptr);
+    }
+};
+
+FileWriter& writer() {
+    static CopyWriter files;
+    return files;
 }
 
 } // namespace
@@ -43,6 +58,7 @@ void HandleXML_Game::load() {
     if (_iCloud)
         _iCloud->initialise();
 
+    finishSaving();
     const auto paths = copyPaths();
     std::optional<SavedGame> game = readCopy(paths[0]);
     if (!game)
@@ -51,7 +67,8 @@ void HandleXML_Game::load() {
 
     for (const std::string& path : paths)
         if (!fileExists(path))
-            writeCopy(path, GameData::XML_GAME.toXml());
+            writer().write(path, GameData::XML_GAME.toXml());
+    finishSaving();
 }
 
 void HandleXML_Game::saveXML_GAME(const SavedGame& game) {
@@ -60,7 +77,11 @@ void HandleXML_Game::saveXML_GAME(const SavedGame& game) {
         _iCloud->store(std::string(Constants::NOME_FILE_CLOUD_IOS),
                        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     for (const std::string& path : copyPaths())
-        writeCopy(path, text);
+        writer().write(path, text);
+}
+
+void HandleXML_Game::finishSaving() {
+    writer().finish();
 }
 
 void HandleXML_Game::synchronizeXml(std::string_view cloudText, SavedGame& local) {

@@ -16,8 +16,12 @@ public:
     /// damaged copy is kept beside them as gameState.xml.bad.
     static void load();
 
-    /// A copy that cannot be written is reported and keeps its old contents.
+    /// The files are written on a thread of their own, in the order of the saves; a copy that cannot be
+    /// written is reported and keeps its old contents.
     static void saveXML_GAME(const SavedGame& game);
+    /// Returns once the files hold the last save. The game waits for them before it ends, and before it
+    /// goes to the background, where it may be ended without a word.
+    static void finishSaving();
 
     /// Merges the cloud's value into `local` and saves it. A value that is not a whole saved game is
     /// reported, and changes nothing here or in the cloud.

@@ -211,7 +211,8 @@ TEST_F(ALevelTest, AReplayLoadsNothingAndStartsInItsFirstFrame) {
     EXPECT_FALSE(sound->isPlaying());
 
     openWith(MIDDLE);
-    EXPECT_FALSE(sheet || sound);
+    EXPECT_FALSE(sound);
+    EXPECT_TRUE(sheet) << "another level of the chapter keeps its sheet";
 }
 
 TEST_F(ALevelTest, ALevelReplacedWhileItLoadsLeavesMusicAndMenusAsTheyWere) {
