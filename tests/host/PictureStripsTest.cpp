@@ -226,9 +226,10 @@ TEST_F(PictureStripsTest, APictureIsDecodedWhenAskedForAndGivenBackWhenNoScreenS
     ASSERT_EQ(pictures.heldPictures().size(), 1);
     EXPECT_EQ(pictures.heldPictures().front().source, shown->source);
 
-    // Asked for again, it comes back; drawn without asking, it is decoded there and then.
+    // Asked for again, it comes back; drawn without asking, it is decoded there and then. (Whether it is
+    // still decoding right after the asking depends on how soon the decoder gets a core, so that is not
+    // checked.)
     lazy->prefetch();
-    EXPECT_FALSE(lazy->isReady());
     waitUntilReady(*lazy);
     EXPECT_EQ(pictures.heldPictures().size(), 2);
     static_cast<Picture&>(*shown).forgetTextures();
