@@ -11,8 +11,8 @@ namespace tindravel {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
-/// The decoder waits while this much waits for the GPU.
-constexpr std::size_t MOST_BYTES_WAITING = 1 << 20;
+/// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built.
+constexpr std::size_t MOST_BYTES_WAITING = 1 << 18;
 
 /// The file is read a piece at a time, as the decoder needs it.
 PictureBytes bytesOf(const std::string& path, std::string_view bytes) {

@@ -252,7 +252,9 @@ struct BandedSheet {
     std::size_t compressedSize = 0;
 };
 
-constexpr int MOST_BAND_THREADS = 4;
+/// A level opens with three or four sheets decoding at once, each band with its bytes and its strip at hand:
+/// three a sheet keep the opening within its time and the memory that it passes through small.
+constexpr int MOST_BAND_THREADS = 3;
 
 std::uint32_t readBigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
