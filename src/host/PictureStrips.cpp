@@ -1,7 +1,9 @@
 #include "host/PictureStrips.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +30,9 @@ constexpr std::size_t STRIP_BYTES = 256 * 1024;
 /// Collects rows and hands them on a strip at a time: those that reach into the rows asked for.
 class StripBuffer {
 public:
-    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take)
-        : _width(width), _rowBytes(static_cast<std::size_t>(width) * BYTES_PER_PIXEL),
+    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take,
+                int pixelBytes = BYTES_PER_PIXEL)
+        : _width(width), _rowBytes(static_cast<std::size_t>(width) * pixelBytes),
           _height(height), _wanted{wanted.first, std::min(wanted.end, height)}, _rows(rowsInStrip(width)),
           _pixels(_rowBytes * static_cast<std::size_t>(_rows)), _take(take) {}
 
@@ -163,6 +166,7 @@ std::string decodePng(std::string_view bytes, RowSpan rows,
 }
 
 struct JpegDecoding {
+    PixelLayout layout = PixelLayout::Rgba;
     jpeg_decompress_struct jpeg{};
     jpeg_error_mgr errors{};
     const unsigned char* bytes = nullptr;
@@ -183,7 +187,10 @@ void readJpegHeader(JpegDecoding& decoding, std::uint8_t*, std::size_t, int) {
     jpeg_create_decompress(&decoding.jpeg);
     jpeg_mem_src(&decoding.jpeg, decoding.bytes, decoding.size);
     jpeg_read_header(&decoding.jpeg, TRUE);
-    decoding.jpeg.out_color_space = JCS_EXT_RGBA;
+    // libjpeg hands on Y, Cb and Cr as they are only from a file that holds them.
+    decoding.jpeg.out_color_space = decoding.layout == PixelLayout::Rgba          ? JCS_EXT_RGBA
+                                    : decoding.jpeg.jpeg_color_space == JCS_YCbCr ? JCS_YCbCr
+                                                                                  : JCS_RGB;
     jpeg_start_decompress(&decoding.jpeg);
 }
 
@@ -208,7 +215,44 @@ bool runJpegStep(JpegDecoding& decoding, JpegStep step, std::uint8_t* rows = nul
     return true;
 }
 
-std::string decodeJpeg(std::string_view bytes, RowSpan rows,
+/// The Y, Cb and Cr of a pixel of three bytes, which are red, green and blue if `isRgb`.
+std::array<int, 3> ycbcrOf(const std::uint8_t* pixel, bool isRgb) {
+    if (!isRgb)
+        return {pixel[0], pixel[1], pixel[2]};
+    const double red = pixel[0], green = pixel[1], blue = pixel[2];
+    const auto byte = [](double value) { return static_cast<int>(std::clamp(std::lround(value), 0L, 255L)); };
+    return {byte(0.299 * red + 0.587 * green + 0.114 * blue),
+            byte(128 - 0.168736 * red - 0.331264 * green + 0.5 * blue),
+            byte(128 + 0.5 * red - 0.418688 * green - 0.081312 * blue)};
+}
+
+/// Splits a strip of three bytes a pixel into the planes of PixelLayout::Yuv420.
+void splitIntoPlanes(const PictureStrip& strip, bool isRgb, std::vector<std::uint8_t>& planes) {
+    const std::size_t width = static_cast<std::size_t>(strip.width);
+    const std::size_t rows = static_cast<std::size_t>(strip.rows);
+    const std::size_t halfWidth = (width + 1) / 2, halfRows = (rows + 1) / 2;
+    planes.resize(yuv420Bytes(strip.width, strip.rows));
+    std::uint8_t* luma = planes.data();
+    std::uint8_t* blue = luma + width * rows;
+    std::uint8_t* red = blue + halfWidth * halfRows;
+    for (std::size_t y = 0; y < halfRows; ++y)
+        for (std::size_t x = 0; x < halfWidth; ++x) {
+            int cb = 0, cr = 0, count = 0;
+            for (std::size_t row = 2 * y; row < std::min(2 * y + 2, rows); ++row)
+                for (std::size_t column = 2 * x; column < std::min(2 * x + 2, width); ++column) {
+                    const std::array<int, 3> sample =
+                        ycbcrOf(&strip.pixels[(row * width + column) * 3], isRgb);
+                    luma[row * width + column] = static_cast<std::uint8_t>(sample[0]);
+                    cb += sample[1];
+                    cr += sample[2];
+                    ++count;
+                }
+            blue[y * halfWidth + x] = static_cast<std::uint8_t>((cb + count / 2) / count);
+            red[y * halfWidth + x] = static_cast<std::uint8_t>((cr + count / 2) / count);
+        }
+}
+
+std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
                        const std::function<void(const PictureStrip&)>& take) {
     // libjpeg would fill the rest of a file that is cut short with grey, and only warn.
     constexpr std::string_view START_OF_SCAN = "\xFF\xDA", END_OF_IMAGE = "\xFF\xD9";
@@ -216,6 +260,7 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows,
         return "it is cut short";
 
     JpegDecoding decoding;
+    decoding.layout = layout;
     decoding.jpeg.err = jpeg_std_error(&decoding.errors);
     decoding.jpeg.client_data = &decoding;
     decoding.errors.error_exit = failJpeg;
@@ -229,8 +274,16 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows,
     if (!runJpegStep(decoding, readJpegHeader))
         return decoding.message;
 
+    const bool isRgb = decoding.jpeg.out_color_space == JCS_RGB;
+    std::vector<std::uint8_t> planes;
+    const std::function<void(const PictureStrip&)> split = [&](const PictureStrip& strip) {
+        splitIntoPlanes(strip, isRgb, planes);
+        take({strip.width, strip.height, strip.firstRow, strip.rows, planes, PixelLayout::Yuv420});
+    };
+    const bool isRgba = layout == PixelLayout::Rgba;
     StripBuffer strips(static_cast<int>(decoding.jpeg.output_width),
-                       static_cast<int>(decoding.jpeg.output_height), rows, take);
+                       static_cast<int>(decoding.jpeg.output_height), rows, isRgba ? take : split,
+                       isRgba ? BYTES_PER_PIXEL : 3);
     while (!strips.isComplete()) {
         const int count = strips.rowsFree();
         if (!runJpegStep(decoding, readJpegRows, strips.nextRow(), strips.rowBytes(), count))
@@ -382,7 +435,14 @@ void decodeBands(const std::string& path, const PictureBytes& bytes, const Bande
 } // namespace
 
 int rowsInStrip(int width) {
-    return std::max(1, static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)));
+    // Even, so that the rows of a strip's chroma planes follow on from the last strip's.
+    return std::max(2,
+                    static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)) & ~1);
+}
+
+std::size_t yuv420Bytes(int width, int rows) {
+    const auto half = [](int side) { return static_cast<std::size_t>(side + 1) / 2; };
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(rows) + 2 * half(width) * half(rows);
 }
 
 PictureBytes PictureBytes::ofFile(const std::string& path) {
@@ -409,7 +469,8 @@ std::string_view PictureBytes::read(std::size_t at, std::size_t count, std::stri
 }
 
 void decodeInStrips(const std::string& path, const PictureBytes& bytes,
-                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows) {
+                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows,
+                    PixelLayout layout) {
     std::string buffer;
     constexpr std::size_t SIGNATURE = 8;
     if (order == StripOrder::AnyThreadAnyOrder && bytes.read(0, SIGNATURE, buffer) == "\x89PNG\r\n\x1A\n")
@@ -419,7 +480,7 @@ void decodeInStrips(const std::string& path, const PictureBytes& bytes,
         }
     const std::string_view whole = bytes.read(0, bytes.size(), buffer);
     const std::string error = whole.starts_with("\x89PNG")        ? decodePng(whole, rows, take)
-                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, take)
+                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, layout, take)
                                                                   : "it is no PNG or JPEG file";
     if (!error.empty())
         throw FatalError(path + ": cannot decode this picture: " + error);

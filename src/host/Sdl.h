@@ -39,4 +39,27 @@ private:
     Uint32 _flag;
 };
 
+/// SDL has one mode of converting YUV to RGB for all textures. The GL renderer reads it when a texture is
+/// made, the GLES2 renderer whenever it draws one. It stays that of the pictures, the full range of their
+/// JPEG files, but for a while that this sets another: what is drawn before and during it goes to the GPU
+/// under its own mode.
+class YuvConversionMode {
+public:
+    static constexpr SDL_YUV_CONVERSION_MODE PICTURES = SDL_YUV_CONVERSION_JPEG;
+
+    YuvConversionMode(SDL_Renderer* renderer, SDL_YUV_CONVERSION_MODE mode) : _renderer(renderer) {
+        SDL_RenderFlush(_renderer);
+        SDL_SetYUVConversionMode(mode);
+    }
+    YuvConversionMode(const YuvConversionMode&) = delete;
+    YuvConversionMode& operator=(const YuvConversionMode&) = delete;
+    ~YuvConversionMode() {
+        SDL_RenderFlush(_renderer);
+        SDL_SetYUVConversionMode(PICTURES);
+    }
+
+private:
+    SDL_Renderer* _renderer;
+};
+
 } // namespace tindravel
