@@ -215,19 +215,22 @@ bool runJpegStep(JpegDecoding& decoding, JpegStep step, std::uint8_t* rows = nul
     return true;
 }
 
-/// The Y, Cb and Cr of a pixel of three bytes, which are red, green and blue if `isRgb`.
-std::array<int, 3> ycbcrOf(const std::uint8_t* pixel, bool isRgb) {
-    if (!isRgb)
-        return {pixel[0], pixel[1], pixel[2]};
-    const double red = pixel[0], green = pixel[1], blue = pixel[2];
-    const auto byte = [](double value) { return static_cast<int>(std::clamp(std::lround(value), 0L, 255L)); };
-    return {byte(0.299 * red + 0.587 * green + 0.114 * blue),
-            byte(128 - 0.168736 * red - 0.331264 * green + 0.5 * blue),
-            byte(128 + 0.5 * red - 0.418688 * green - 0.081312 * blue)};
+/// Red, green and blue, three bytes a pixel, to Y, Cb and Cr in the full range, as JPEG has them.
+void convertToYcbcr(std::span<std::uint8_t> pixels) {
+    const auto byte = [](double value) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    };
+    for (std::size_t at = 0; at + 3 <= pixels.size(); at += 3) {
+        const double red = pixels[at], green = pixels[at + 1], blue = pixels[at + 2];
+        pixels[at] = byte(0.299 * red + 0.587 * green + 0.114 * blue);
+        pixels[at + 1] = byte(128 - 0.168736 * red - 0.331264 * green + 0.5 * blue);
+        pixels[at + 2] = byte(128 + 0.5 * red - 0.418688 * green - 0.081312 * blue);
+    }
 }
 
-/// Splits a strip of three bytes a pixel into the planes of PixelLayout::Yuv420.
-void splitIntoPlanes(const PictureStrip& strip, bool isRgb, std::vector<std::uint8_t>& planes) {
+/// Splits a strip of Y, Cb and Cr, three bytes a pixel, into the planes of PixelLayout::Yuv420. Of an odd
+/// side the last row or column stands for the one beyond, so that the mean is of the samples there are.
+void splitIntoPlanes(const PictureStrip& strip, std::vector<std::uint8_t>& planes) {
     const std::size_t width = static_cast<std::size_t>(strip.width);
     const std::size_t rows = static_cast<std::size_t>(strip.rows);
     const std::size_t halfWidth = (width + 1) / 2, halfRows = (rows + 1) / 2;
@@ -235,21 +238,27 @@ void splitIntoPlanes(const PictureStrip& strip, bool isRgb, std::vector<std::uin
     std::uint8_t* luma = planes.data();
     std::uint8_t* blue = luma + width * rows;
     std::uint8_t* red = blue + halfWidth * halfRows;
-    for (std::size_t y = 0; y < halfRows; ++y)
+    const std::uint8_t* pixels = strip.pixels.data();
+    for (std::size_t y = 0; y < halfRows; ++y) {
+        const std::size_t top = 2 * y, bottom = std::min(top + 1, rows - 1);
+        const std::uint8_t* above = pixels + top * width * 3;
+        const std::uint8_t* below = pixels + bottom * width * 3;
         for (std::size_t x = 0; x < halfWidth; ++x) {
-            int cb = 0, cr = 0, count = 0;
-            for (std::size_t row = 2 * y; row < std::min(2 * y + 2, rows); ++row)
-                for (std::size_t column = 2 * x; column < std::min(2 * x + 2, width); ++column) {
-                    const std::array<int, 3> sample =
-                        ycbcrOf(&strip.pixels[(row * width + column) * 3], isRgb);
-                    luma[row * width + column] = static_cast<std::uint8_t>(sample[0]);
-                    cb += sample[1];
-                    cr += sample[2];
-                    ++count;
-                }
-            blue[y * halfWidth + x] = static_cast<std::uint8_t>((cb + count / 2) / count);
-            red[y * halfWidth + x] = static_cast<std::uint8_t>((cr + count / 2) / count);
+            const std::size_t left = 2 * x, right = std::min(left + 1, width - 1);
+            luma[top * width + left] = above[left * 3];
+            luma[top * width + right] = above[right * 3];
+            luma[bottom * width + left] = below[left * 3];
+            luma[bottom * width + right] = below[right * 3];
+            const auto mean = [&](std::size_t channel) {
+                return static_cast<std::uint8_t>((above[left * 3 + channel] + above[right * 3 + channel] +
+                                                  below[left * 3 + channel] + below[right * 3 + channel] +
+                                                  2) /
+                                                 4);
+            };
+            blue[y * halfWidth + x] = mean(1);
+            red[y * halfWidth + x] = mean(2);
         }
+    }
 }
 
 std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
@@ -277,7 +286,7 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
     const bool isRgb = decoding.jpeg.out_color_space == JCS_RGB;
     std::vector<std::uint8_t> planes;
     const std::function<void(const PictureStrip&)> split = [&](const PictureStrip& strip) {
-        splitIntoPlanes(strip, isRgb, planes);
+        splitIntoPlanes(strip, planes);
         take({strip.width, strip.height, strip.firstRow, strip.rows, planes, PixelLayout::Yuv420});
     };
     const bool isRgba = layout == PixelLayout::Rgba;
@@ -288,6 +297,8 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
         const int count = strips.rowsFree();
         if (!runJpegStep(decoding, readJpegRows, strips.nextRow(), strips.rowBytes(), count))
             return decoding.message;
+        if (isRgb)
+            convertToYcbcr({strips.nextRow(), strips.rowBytes() * static_cast<std::size_t>(count)});
         strips.addRows(count);
     }
     return !strips.isWhole() || runJpegStep(decoding, readJpegEnd) ? "" : decoding.message;
