@@ -2,6 +2,9 @@
 #include "host/WindowTest.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include <jpeglib.h>
 
 #include "host/Picture.h"
 #include "host/VideoFile.h"
@@ -95,6 +98,35 @@ std::string savedOddJpeg(const std::string& path) {
     return path;
 }
 
+/// Writes a JPEG of one grey channel, which libjpeg gives only as RGB: rings about the middle.
+std::string savedGreyJpeg(const std::string& path) {
+    constexpr int WIDTH = 120, HEIGHT = 90;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    jpeg_stdio_dest(&jpeg, file);
+    jpeg.image_width = WIDTH;
+    jpeg.image_height = HEIGHT;
+    jpeg.input_components = 1;
+    jpeg.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 95, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::array<std::uint8_t, WIDTH> row{};
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x)
+            row[x] = static_cast<std::uint8_t>(128 + 100 * std::sin(std::hypot(x - 60, y - 45) / 6));
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&jpeg, &rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::fclose(file);
+    return path;
+}
+
 /// Of the RGB of the two, in decibels.
 double psnr(const SDL_Surface& drawn, const SDL_Surface& rgba) {
     double squares = 0;
@@ -113,13 +145,15 @@ TEST(JpegPictureTest, IsDrawnAsItsRgbaDecodingBesideAVideoAndHeldInTheBytesOfIts
     TestRuntime game;
     const std::string menu = sourceFolder() + "/assets/graphics/hd/ui/menu/BgMenu16.jpg";
     const std::string odd = savedOddJpeg(game.device.data / "odd.jpg");
+    const std::string grey = savedGreyJpeg(game.device.data / "grey.jpg");
     // The software renderer has no YUV textures: it holds RGBA converted from the same planes. Measured,
     // the menu's background came within 43.3 to 43.7 dB of its RGBA decoding, the blocks, whose hard
-    // edges of blue the GPU blurs as it stretches the chroma, within 30.3 to 33.3 dB.
+    // edges of blue the GPU blurs as it stretches the chroma, within 30.3 to 33.3 dB; the grey came back
+    // exactly.
     const struct {
         std::string path;
         double leastPsnr;
-    } pictures[] = {{menu, 42}, {odd, 29}};
+    } pictures[] = {{menu, 42}, {odd, 29}, {grey, 99}};
     const struct {
         const char* renderer;
         bool holdsYuv;
@@ -133,7 +167,7 @@ TEST(JpegPictureTest, IsDrawnAsItsRgbaDecodingBesideAVideoAndHeldInTheBytesOfIts
             const SdlSurface rgba = decodePicture(path, {});
             const int width = rgba->w, height = rgba->h;
             Window window{{width, height + 16}, loader, Window::Kind::Offscreen};
-            Stage root{loader, static_cast<double>(width), height + 16.0};
+            Stage root{loader, width, height + 16};
             const Owned<TexturePage> page = loader.loadFile(path);
             root.add<DisplayImage>(Texture{
                 "whole", page.get(), {0, 0, 1.0 * width, 1.0 * height}, {}, {1.0 * width, 1.0 * height}});
