@@ -1,7 +1,6 @@
 #include "host/PictureStrips.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <csetjmp>
@@ -287,7 +286,7 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
     std::vector<std::uint8_t> planes;
     const std::function<void(const PictureStrip&)> split = [&](const PictureStrip& strip) {
         splitIntoPlanes(strip, planes);
-        take({strip.width, strip.height, strip.firstRow, strip.rows, planes, PixelLayout::Yuv420});
+        take({strip.width, strip.height, strip.firstRow, strip.rows, planes});
     };
     const bool isRgba = layout == PixelLayout::Rgba;
     StripBuffer strips(static_cast<int>(decoding.jpeg.output_width),

@@ -32,7 +32,6 @@ struct PictureStrip {
     int firstRow = 0;
     int rows = 0;
     std::span<const std::uint8_t> pixels; ///< rows x width x 4, or three planes, without padding.
-    PixelLayout layout = PixelLayout::Rgba;
 };
 
 /// Rows `first` up to but not including `end`.

@@ -39,10 +39,10 @@ private:
     Uint32 _flag;
 };
 
-/// SDL has one mode of converting YUV to RGB for all textures. The GL renderer reads it when a texture is
-/// made, the GLES2 renderer whenever it draws one. It stays that of the pictures, the full range of their
-/// JPEG files, but for a while that this sets another: what is drawn before and during it goes to the GPU
-/// under its own mode.
+/// SDL has one mode of converting YUV to RGB, for all textures: the GL renderer reads it when a texture is
+/// made, the GLES2 renderer each time it draws one. It is left at the pictures' mode, the full range of
+/// their JPEG files, but while one of these sets another; what is drawn before it and during it is sent
+/// on to the GPU, each under its own mode.
 class YuvConversionMode {
 public:
     static constexpr SDL_YUV_CONVERSION_MODE PICTURES = SDL_YUV_CONVERSION_JPEG;

@@ -161,6 +161,9 @@ TEST(JpegPictureTest, IsDrawnAsItsRgbaDecodingBesideAVideoAndHeldInTheBytesOfIts
     for (const auto& [renderer, holdsYuv] : renderers)
         for (const auto& [path, leastPsnr] : pictures) {
             SCOPED_TRACE(std::string(renderer) + " " + path);
+            const struct ForgetHints {
+                ~ForgetHints() { SDL_ResetHints(); }
+            } forgetHints;
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
             SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
             PictureLoader loader{PictureLoader::Decoding::InBackground};
@@ -173,24 +176,28 @@ TEST(JpegPictureTest, IsDrawnAsItsRgbaDecodingBesideAVideoAndHeldInTheBytesOfIts
                 "whole", page.get(), {0, 0, 1.0 * width, 1.0 * height}, {}, {1.0 * width, 1.0 * height}});
             StillVideo video;
             video.showOnPlane({0, 1.0 * height, 16, 16});
-            DrawList list;
-            root.drawFrame(list);
-            window.draw(list, &video);
-            const SdlSurface drawn = window.readPixels();
-            SDL_ResetHints();
-
             const auto colorAt = [](const SDL_Surface& pixels, int x, int y) {
                 const auto* pixel = static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch +
                                     x * pixels.format->BytesPerPixel;
                 return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
             };
-            EXPECT_GE(psnr(*drawn, *rgba), leastPsnr);
-            EXPECT_THAT(colorAt(*drawn, width - 1, height - 1),
-                        IsColor(colorAt(*rgba, width - 1, height - 1)));
-            EXPECT_THAT(colorAt(*drawn, 8, height + 8), IsColor(video.color())) << "the video's colours";
-            ASSERT_EQ(loader.heldPictures().size(), 1);
-            EXPECT_EQ(loader.heldPictures().front().bytes,
-                      holdsYuv ? yuv420Bytes(width, height) : static_cast<std::size_t>(width) * height * 4);
+            // And again once the textures have been lost.
+            for (int round = 0; round < 2; ++round) {
+                DrawList list;
+                root.drawFrame(list);
+                window.draw(list, &video);
+                const SdlSurface drawn = window.readPixels();
+                EXPECT_GE(psnr(*drawn, *rgba), leastPsnr);
+                EXPECT_THAT(colorAt(*drawn, width - 1, height - 1),
+                            IsColor(colorAt(*rgba, width - 1, height - 1)));
+                EXPECT_THAT(colorAt(*drawn, 8, height + 8), IsColor(video.color())) << "the video's colours";
+                ASSERT_EQ(loader.heldPictures().size(), 1);
+                EXPECT_EQ(loader.heldPictures().front().bytes,
+                          holdsYuv ? yuv420Bytes(width, height)
+                                   : static_cast<std::size_t>(width) * height * 4);
+                window.restoreTextures();
+                video.forgetTexture();
+            }
         }
 }
 
