@@ -1,6 +1,8 @@
 // A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
 // strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
-// lose them, they are decoded again.
+// lose them, they are decoded again. A JPEG, which has no alpha, is held as YUV 4:2:0: a byte and a half
+// a pixel in place of four, in the full range of its file, which is SDL's YUV conversion mode outside a
+// video's drawing.
 #pragma once
 
 #include <condition_variable>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "display/PictureHeader.h"
+#include "host/PictureStrips.h"
 #include "host/Sdl.h"
 
 namespace tindravel {
@@ -79,6 +82,7 @@ private:
 
     PictureLoader& _loader;
     std::string_view _bytes;
+    PixelLayout _layout; ///< Of the strips that go to the texture.
     std::shared_ptr<Arrivals> _arrivals;
     std::future<void> _decoding;
     SdlTexture _texture;

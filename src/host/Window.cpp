@@ -106,6 +106,7 @@ Window::Window(ScreenSize screen, PictureLoader& pictures, Kind kind)
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer)
         throwSdlError("cannot draw in the window");
+    SDL_SetYUVConversionMode(YuvConversionMode::PICTURES);
     if (shown) {
         setIcon();
         SDL_ShowWindow(_window.get());
