@@ -315,9 +315,9 @@ struct BandedSheet {
     std::size_t compressedSize = 0;
 };
 
-/// A level opens with three or four sheets decoding at once, each band with its bytes and its strip at hand:
-/// three a sheet keep the opening within its time and the memory that it passes through small.
-constexpr int MOST_BAND_THREADS = 3;
+/// A level opens with three or four sheets decoding at once, each band with its bytes and its strip at hand,
+/// after it is built: four a sheet keep the opening within its time.
+constexpr int MOST_BAND_THREADS = 4;
 
 std::uint32_t readBigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
