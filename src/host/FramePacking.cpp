@@ -30,20 +30,23 @@ bool FramePacking::want(const SDL_Rect& region) {
     return !_isWhole;
 }
 
+void FramePacking::askAgain() {
+    for (Wanted& frame : _frames)
+        frame.askedAgain = false;
+    _isAskingAgain = true;
+}
+
 bool FramePacking::shouldLayOutAnew() {
     if (!std::exchange(_isAskingAgain, false))
         return false;
-    // Worth it when the texture would shrink by a tenth.
     constexpr double KEPT_SHARE = 0.9;
-    const auto area = [](const SDL_Rect& rect) { return static_cast<double>(rect.w) * rect.h; };
-    double placed = _isWhole ? area({0, 0, _sheetWidth, _sheetHeight}) : 0, asked = 0;
-    for (std::size_t index = 0; index < _frames.size(); ++index) {
-        if (index < _placedCount && !_isWhole)
-            placed += area(_frames[index].region);
-        if (_frames[index].askedAgain)
-            asked += area(_frames[index].region);
-    }
-    if (asked < placed * KEPT_SHARE) {
+    std::vector<SDL_Rect> asked;
+    for (const Wanted& frame : _frames)
+        if (frame.askedAgain)
+            asked.push_back(frame.region);
+    const int height = heightFor(std::move(asked));
+    const int now = isLaidOut() ? _size.y : _sheetHeight;
+    if (height <= static_cast<int>(_sheetHeight * (1 - LEAST_SAVING)) && height < now * KEPT_SHARE) {
         _isAskingAgain = true; // For the layout to let go of the others.
         return true;
     }
@@ -52,12 +55,32 @@ bool FramePacking::shouldLayOutAnew() {
     return false;
 }
 
+int FramePacking::heightFor(std::vector<SDL_Rect> frames) const {
+    std::ranges::stable_sort(frames, std::greater(), &SDL_Rect::h);
+    int x = 0, y = 0, shelf = 0;
+    for (const SDL_Rect& region : frames) {
+        const int width = std::min(region.w + 2 * BORDER, _sheetWidth);
+        if (x + width > _sheetWidth) {
+            y += shelf;
+            x = shelf = 0;
+        }
+        x += width;
+        shelf = std::max(shelf, region.h + 2 * BORDER);
+    }
+    const int used = y + shelf;
+    return used + std::max(used / SPARE_SHARE, LEAST_SPARE_ROWS);
+}
+
 bool FramePacking::wantLetGoAt(float x, float y) {
-    const auto found = std::ranges::find_if(_letGo, [x, y](const SDL_Rect& region) {
+    const auto holds = [x, y](const SDL_Rect& region) {
         return x >= static_cast<float>(region.x) - STRAY && y >= static_cast<float>(region.y) - STRAY &&
                x <= static_cast<float>(region.x + region.w) + STRAY &&
                y <= static_cast<float>(region.y + region.h) + STRAY;
-    });
+    };
+    if (std::any_of(_frames.begin() + static_cast<std::ptrdiff_t>(_placedCount), _frames.end(),
+                    [&holds](const Wanted& frame) { return holds(frame.region); }))
+        return true;
+    const auto found = std::ranges::find_if(_letGo, holds);
     if (found == _letGo.end())
         return false;
     _frames.push_back({*found});
@@ -89,11 +112,12 @@ void FramePacking::layOut() {
     _size = {_sheetWidth, _sheetHeight};
     _grid.assign(
         static_cast<std::size_t>(((_sheetWidth + CELL - 1) / CELL) * ((_sheetHeight + CELL - 1) / CELL)), {});
-    for (; _placedCount < _frames.size(); ++_placedCount)
-        place(_frames[_placedCount].region);
+    bool fits = true;
+    for (; _placedCount < _frames.size() && fits; ++_placedCount)
+        fits = place(_frames[_placedCount].region);
     const int used = _shelfY + _shelfHeight;
     const int height = used + std::max(used / SPARE_SHARE, LEAST_SPARE_ROWS);
-    if (height > static_cast<int>(_sheetHeight * (1 - LEAST_SAVING))) {
+    if (!fits || height > static_cast<int>(_sheetHeight * (1 - LEAST_SAVING))) {
         forgetPlaces();
         _isWhole = true;
         _placedCount = _frames.size();

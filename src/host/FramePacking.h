@@ -19,12 +19,12 @@ public:
     bool hasUnplaced() const { return !_isWhole && _placedCount < _frames.size(); }
 
     /// A new screen is about to ask for the frames that it shows.
-    void askAgain() { _isAskingAgain = true; }
-    /// So many fewer frames have been asked for again than are placed that a layout of only those is worth
-    /// making; otherwise the asking ends, and every frame stays.
+    void askAgain();
+    /// A layout of only the frames asked for again would take a tenth less room than the texture and not
+    /// the whole sheet; otherwise the asking ends, and every frame stays.
     bool shouldLayOutAnew();
-    /// A frame that was let go by a layout, and holds this point of the sheet, is wanted again. False when
-    /// there is none.
+    /// A frame that holds this point of the sheet is wanted, or was let go by a layout and is wanted
+    /// again. False when there is none.
     bool wantLetGoAt(float x, float y);
 
     /// Places every region anew, with room to spare for a few more: the texture's size is `size()`. While
@@ -60,6 +60,8 @@ private:
     static constexpr int CELL = 64; ///< Of the grid that finds a frame by a point.
 
     bool place(const SDL_Rect& region);
+    /// The height of a texture that holds `frames`, tallest first, and room to spare.
+    int heightFor(std::vector<SDL_Rect> frames) const;
     void indexFrame(std::size_t index);
 
     int _sheetWidth;

@@ -248,9 +248,12 @@ void Picture::askAgain() {
 }
 
 void Picture::beginTakingFramesAsked() {
-    if (_packing && _askedSinceDecoded && !_decoding.valid() && _loader.renderer() &&
-        (!_texture || !_packing->isLaidOut() || _packing->shouldLayOutAnew()))
+    if (!_packing || !_askedSinceDecoded || _decoding.valid() || !_loader.renderer())
+        return;
+    if (!_texture || !_packing->isLaidOut() || _packing->shouldLayOutAnew())
         decodeFrames();
+    else
+        _askedSinceDecoded = _packing->hasUnplaced();
 }
 
 bool Picture::takeBackFramesAt(std::span<const Vertex> vertices) {
@@ -295,9 +298,9 @@ void Picture::addFramesAsked() {
         decodeFrames();
         return;
     }
+    _askedSinceDecoded = false;
     if (!_packing->hasUnplaced())
         return;
-    _askedSinceDecoded = false;
     const std::size_t before = _packing->placed().size();
     if (!_packing->placeUnplaced()) {
         decodeFrames();

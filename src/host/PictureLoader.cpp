@@ -26,8 +26,11 @@ Owned<TexturePage> PictureLoader::loadFileWhenDrawn(const std::string& path) {
 }
 
 Owned<TexturePage> PictureLoader::loadSheet(const std::string& path) {
-    Owned<TexturePage> page = load(path, {}, readPictureSize(path), Decoding::WhenDrawn);
-    static_cast<Picture&>(*page).holdOnlyFramesAsked();
+    const PictureSize size = readPictureSize(path);
+    Owned<TexturePage> page = load(path, {}, size, Decoding::WhenDrawn);
+    // A photograph has no frames to cut, and its texture is not in rows of pixels.
+    if (!size.isJpeg)
+        static_cast<Picture&>(*page).holdOnlyFramesAsked();
     return page;
 }
 

@@ -70,7 +70,8 @@ TEST(FramePacking, AFrameThatANewScreenDoesNotAskForIsLetGoAndTakenBackWhenDrawn
     ASSERT_EQ(packing.placed().size(), 1U);
     EXPECT_EQ(packing.frameAt(600, 600), nullptr);
     EXPECT_TRUE(packing.wantLetGoAt(600, 600));
-    EXPECT_FALSE(packing.wantLetGoAt(600, 600));
+    EXPECT_TRUE(packing.wantLetGoAt(899, 899)) << "its other corner, wanted and not yet placed";
+    EXPECT_FALSE(packing.wantLetGoAt(950, 950));
     if (!packing.placeUnplaced())
         packing.layOut();
     EXPECT_NE(packing.frameAt(600, 600), nullptr);
@@ -80,6 +81,25 @@ TEST(FramePacking, AFrameThatANewScreenDoesNotAskForIsLetGoAndTakenBackWhenDrawn
     packing.want(kept);
     packing.want(left);
     EXPECT_FALSE(packing.shouldLayOutAnew());
+}
+
+TEST(FramePacking, FramesThatDoNotFitOrNeedMostOfTheSheetHoldItWholeAndAskedForAgainItStaysSo) {
+    FramePacking packing(100, 100);
+    for (int index = 0; index < 3; ++index)
+        packing.want({1, 1 + 33 * index, 98, 40});
+    packing.layOut();
+    EXPECT_TRUE(packing.isWhole()) << "three shelves of 42 rows do not fit in 100";
+
+    FramePacking most(1000, 1000);
+    const SDL_Rect frames[] = {{0, 0, 990, 560}, {0, 600, 990, 300}};
+    for (const SDL_Rect& frame : frames)
+        most.want(frame);
+    most.layOut();
+    ASSERT_TRUE(most.isWhole());
+    most.askAgain();
+    for (const SDL_Rect& frame : frames)
+        most.want(frame);
+    EXPECT_FALSE(most.shouldLayOutAnew()) << "it would be whole again";
 }
 
 struct SheetTest : WindowTest {
@@ -158,6 +178,25 @@ TEST_F(SheetTest, AFrameThatANewLevelDoesNotAskForAgainIsLetGoAndDrawsWhenShownA
 
     old.visible = true;
     EXPECT_THAT(drawnAt(56, 16), IsColor(0x00C800));
+    EXPECT_TRUE(picture.holdsOnlyFrames()) << "it took the frame back, not the whole sheet";
+}
+
+TEST_F(SheetTest, ASheetThatNoScreenShowsIsGivenBackAndStaysSoUntilItIsShownAgain) {
+    auto& image = show(0, {0, 0});
+    drawnAt(0, 0);
+    atlas->askAgain();
+    atlas->want(frame(0).region);
+    atlas->waitUntilReady();
+    image.visible = false;
+    auto& picture = static_cast<Picture&>(*atlas);
+    for (int frame = 0; frame < 400; ++frame) {
+        root.drawFrame(list);
+        window.draw(list, nullptr);
+        pictures.endFrame();
+    }
+    EXPECT_EQ(picture.heldBytes(), 0U);
+    image.visible = true;
+    EXPECT_THAT(drawnAt(16, 16), IsColor(0xC80000));
 }
 
 } // namespace

@@ -24,10 +24,12 @@ constexpr const char* LEVEL_SHEET = "levelCommons";
 
 /// What pieces, power-ups and the bulb show only as play goes on: a sheet holds only the frames handed out,
 /// and one handed out in play would be decoded then.
-constexpr std::array LATER_FROM_COMMON{"mExplosion",          "morte",        "gateBlue",   "gateOrange",
-                                       "pUpGateIn",           "dots",         "texture",    "bBomb",
-                                       "flussoCanalizzatore", "sferaLancioB", "obloChiuso", "catapultBulbOn",
-                                       "catapultBulbOff"};
+constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
+                                       "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
+                                       "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff"};
+/// The same of the interface's sheet, as power-ups are armed. The end of a level shows its own pictures, the
+/// largest of the sheet, only there: they are cut from the file then, the first time in a game.
+constexpr std::array LATER_FROM_UI{"pUpActive", "cursorOk", "cursorNo"};
 /// The same of the level's sheet, by the piece that shows them.
 struct ShownLater {
     const char* piece;
@@ -101,6 +103,7 @@ void ChapterLevel::createResources() {
     _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().textureByName(LEVEL_SHEET),
                                    AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
     handOutNow(AssetsInit::animBulbTextureAtlas(), LATER_FROM_COMMON);
+    handOutNow(AssetsInit::uiTextureAtlas(), LATER_FROM_UI);
     _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
     for (const auto& [piece, frames] : LATER_FROM_LEVEL_SHEET)
         if (std::ranges::find(_arrayType, piece) != _arrayType.end())
