@@ -124,9 +124,11 @@ public:
                                     fileStem(picture.source), picture.width, picture.height, mib);
         }
         double soundMiB = 0;
-        for (const std::string& file : _highest.effectFiles)
-            soundMiB += Mp3File(runtime().applicationFile(file)).seconds() * SAMPLE_RATE * CHANNELS *
-                        sizeof(Samples::value_type) / MIB;
+        for (const std::string& file : _highest.effectFiles) {
+            const Mp3File effect(runtime().applicationFile(file), Mp3File::Channels::AsRecorded);
+            soundMiB +=
+                effect.seconds() * SAMPLE_RATE * effect.channels() * sizeof(Samples::value_type) / MIB;
+        }
         const ResidentMemory& own = _highest.resident;
         const double driverMiB = own.glDriverCodeMiB + bare.anonymousMiB;
         const double restMiB =

@@ -31,8 +31,12 @@ void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
 void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress, Arrival arrival) {
     Load load{&owner, std::move(onProgress), std::exchange(_queue, {}), arrival};
     takeBackDropped(load.files);
-    for (File& file : load.files)
+    for (File& file : load.files) {
+        if (const auto kept = _pages.find(fileStem(file.path));
+            kept != _pages.end() && kept->second->source == file.path)
+            kept->second->askAgain();
         hasArrived(file, arrival);
+    }
     _loads.emplace(++_lastLoadId, std::move(load));
     pollLater(_lastLoadId);
 }
@@ -41,15 +45,16 @@ bool AssetRegistry::hasArrived(File& file, Arrival arrival) {
     if (!file.page) {
         const auto registered = _pages.find(fileStem(file.path));
         if (registered != _pages.end() && registered->second->source == file.path) {
-            if (file.decoding == Decoding::WhenDrawn)
+            if (file.decoding != Decoding::AtOnce)
                 return true;
             if (!std::exchange(file.prefetched, true))
                 registered->second->prefetch();
             return arrival == Arrival::Begun || registered->second->isReady();
         }
         TextureLoader& loader = stage().textureLoader;
-        file.page = file.decoding == Decoding::WhenDrawn ? loader.loadFileWhenDrawn(file.path)
-                                                         : loader.loadFile(file.path);
+        file.page = file.decoding == Decoding::WhenDrawn     ? loader.loadFileWhenDrawn(file.path)
+                    : file.decoding == Decoding::FramesAsked ? loader.loadSheet(file.path)
+                                                             : loader.loadFile(file.path);
     }
     return arrival == Arrival::Begun || file.page->isReady();
 }
@@ -86,6 +91,8 @@ void AssetRegistry::poll(int loadId) {
 }
 
 void AssetRegistry::waitForPixels() const {
+    for (const auto& [name, page] : _pages)
+        page->beginTakingFramesAsked();
     for (const auto& [name, page] : _pages)
         page->waitUntilReady();
 }

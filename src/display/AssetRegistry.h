@@ -15,6 +15,8 @@ public:
     enum class Decoding {
         AtOnce,
         WhenDrawn, ///< Counts as loaded at once; the pixels are decoded when first drawn or queued again.
+        /// The picture of an atlas: counts as loaded at once, and holds only the frames handed out.
+        FramesAsked,
     };
 
     /// Takes a path relative to the application folder. A file that is registered already is decoded
@@ -31,7 +33,8 @@ public:
 
     /// Loads what has been queued since the last call; several loads may be under way at once. Progress
     /// is reported between frames, and is 1 exactly once, when all the textures are registered. They
-    /// replace those of the same name, except that a file which is already there is not loaded again.
+    /// replace those of the same name, except that a file which is already there is not loaded again: an
+    /// atlas's picture then holds only the frames asked for from now on, as soon as that saves enough.
     /// The load is abandoned when `owner` retires.
     void loadQueuedFiles(Owner& owner, std::function<void(double progress)> onProgress,
                          Arrival arrival = Arrival::Decoded);

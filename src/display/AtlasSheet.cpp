@@ -58,6 +58,7 @@ const Texture& AtlasSheet::texture(std::string_view name) const {
     const auto found = _description.frames.find(name);
     if (found == _description.frames.end())
         throw FatalError(_description.path + ": no frame \"" + std::string(name) + '"');
+    handOut(found->second);
     return found->second;
 }
 
@@ -65,7 +66,14 @@ std::vector<Texture> AtlasSheet::frames(std::string_view prefix) const {
     std::vector<Texture> found = findFrames(prefix);
     if (found.empty())
         throw FatalError(_description.path + ": no clip \"" + std::string(prefix) + '"');
+    for (const Texture& frame : found)
+        handOut(frame);
     return found;
+}
+
+void AtlasSheet::handOut(const Texture& frame) {
+    if (frame.page)
+        frame.page->want(frame.region);
 }
 
 std::vector<Texture> AtlasSheet::findFrames(std::string_view prefix) const {

@@ -26,6 +26,7 @@ public:
     AtlasSheet(const Texture& picture, AtlasDescription description);
 
     bool hasTexture(std::string_view name) const { return _description.frames.contains(name); }
+    /// Hands out the frame: its page holds it from the next draw on.
     const Texture& texture(std::string_view name) const;
 
     bool hasFrames(std::string_view prefix) const { return !findFrames(prefix).empty(); }
@@ -34,6 +35,8 @@ public:
 
 private:
     std::vector<Texture> findFrames(std::string_view prefix) const;
+    /// Tells the page, which may hold only the frames that are handed out.
+    static void handOut(const Texture& frame);
 
     AtlasDescription _description;
 };

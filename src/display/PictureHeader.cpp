@@ -45,9 +45,10 @@ PictureSize readJpegSize(std::istream& in) {
 
 PictureSize readSize(const std::string& path, std::istream& in) {
     const unsigned start = readBigEndian(in, 2);
-    const PictureSize size = start == PNG_START    ? readPngSize(in)
-                             : start == JPEG_START ? readJpegSize(in)
-                                                   : PictureSize{};
+    PictureSize size = start == PNG_START    ? readPngSize(in)
+                       : start == JPEG_START ? readJpegSize(in)
+                                             : PictureSize{};
+    size.isJpeg = start == JPEG_START;
     const auto isPlausible = [](int side) { return side > 0 && side <= LONGEST_SIDE; };
     if (!in || !isPlausible(size.width) || !isPlausible(size.height))
         throw FatalError(path + ": not a PNG or JPEG picture");

@@ -8,6 +8,7 @@ namespace tindravel {
 struct PictureSize {
     int width = 0;
     int height = 0;
+    bool isJpeg = false;
 };
 
 /// Both throw FatalError naming `path` when the file is missing or no picture.

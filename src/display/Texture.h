@@ -28,6 +28,13 @@ public:
     virtual void prefetch() {}
     /// Waits for the pixels that are being decoded, if nothing else is needed for them to arrive.
     virtual void waitUntilReady() {}
+    /// An atlas hands out this region of it. A page that holds only the frames handed out makes room for
+    /// it by the time it is next drawn or waited for.
+    virtual void want(const Rect& /*region*/) {}
+    /// A new screen is about to ask for the frames it shows: those that it does not ask for may be let go.
+    virtual void askAgain() {}
+    /// The new screen has asked: a page that is to hold other frames now begins to decode them.
+    virtual void beginTakingFramesAsked() {}
 
     const std::string source; ///< The file's path.
     const int width;
@@ -42,6 +49,9 @@ public:
     virtual Owned<TexturePage> loadFile(const std::string& path) = 0;
     /// The same, but the pixels are decoded only when the page is first drawn or prefetched.
     virtual Owned<TexturePage> loadFileWhenDrawn(const std::string& path) { return loadFile(path); }
+    /// The picture of an atlas: only the frames that its atlases hand out are decoded, once they have been
+    /// asked for, and those asked for later as they are.
+    virtual Owned<TexturePage> loadSheet(const std::string& path) { return loadFileWhenDrawn(path); }
     /// Takes a PNG or JPEG file whose bytes outlive the page. The page can be drawn at once.
     virtual Owned<TexturePage> loadBytes(const std::string& path, std::string_view bytes) = 0;
 };

@@ -16,10 +16,12 @@ using std::chrono::steady_clock;
 
 namespace {
 
-/// Left to itself the allocator keeps the memory of decoded pictures and sounds after they are freed.
+/// Left to itself the allocator keeps the memory of decoded pictures and sounds after they are freed, and
+/// each thread that decodes them would hold free pages in an arena of its own.
 void returnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

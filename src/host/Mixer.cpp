@@ -22,17 +22,32 @@ struct Mixer::Channel {
 };
 
 std::size_t DecodedSource::read(std::span<std::int16_t> samples) {
+    const Samples& source = _sound->samples;
+    const bool isMono = _sound->channels == 1;
     std::size_t filled = 0;
-    while (filled < samples.size() && !_samples->empty()) {
-        if (_next == _samples->size()) {
+    while (filled < samples.size() && !source.empty()) {
+        if (_next == source.size()) {
             if (!_looping)
                 break;
             _next = 0;
         }
-        const std::size_t count = std::min(samples.size() - filled, _samples->size() - _next);
-        std::copy_n(_samples->begin() + static_cast<std::ptrdiff_t>(_next), count, samples.begin() + filled);
-        filled += count;
-        _next += count;
+        const auto from = source.begin() + static_cast<std::ptrdiff_t>(_next);
+        const auto to = samples.begin() + static_cast<std::ptrdiff_t>(filled);
+        if (isMono) {
+            const std::size_t count = std::min((samples.size() - filled) / CHANNELS, source.size() - _next);
+            if (count == 0)
+                break;
+            for (std::size_t frame = 0; frame < count; ++frame)
+                std::fill_n(to + static_cast<std::ptrdiff_t>(frame * CHANNELS), CHANNELS,
+                            from[static_cast<std::ptrdiff_t>(frame)]);
+            filled += count * CHANNELS;
+            _next += count;
+        } else {
+            const std::size_t count = std::min(samples.size() - filled, source.size() - _next);
+            std::copy_n(from, count, to);
+            filled += count;
+            _next += count;
+        }
     }
     return filled;
 }

@@ -21,15 +21,15 @@ public:
     virtual std::size_t read(std::span<std::int16_t> samples) = 0;
 };
 
-/// Decoded samples, shared with the clip that holds them.
+/// A decoded sound, shared with the clip that holds it. A mono one is heard on both sides.
 class DecodedSource : public SampleSource {
 public:
-    DecodedSource(std::shared_ptr<const Samples> samples, bool looping)
-        : _samples(std::move(samples)), _looping(looping) {}
+    DecodedSource(std::shared_ptr<const DecodedSound> sound, bool looping)
+        : _sound(std::move(sound)), _looping(looping) {}
     std::size_t read(std::span<std::int16_t> samples) override;
 
 private:
-    std::shared_ptr<const Samples> _samples;
+    std::shared_ptr<const DecodedSound> _sound;
     bool _looping;
     std::size_t _next = 0;
 };

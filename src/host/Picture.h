@@ -1,6 +1,8 @@
 // A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
 // strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
-// lose them, they are decoded again.
+// lose them, they are decoded again. A JPEG, which has no alpha, is held as YUV 4:2:0: a byte and a half
+// a pixel in place of four, in the full range of its file, which is SDL's YUV conversion mode outside a
+// video's drawing.
 #pragma once
 
 #include <condition_variable>
@@ -9,12 +11,18 @@
 #include <mutex>
 #include <vector>
 
+#include <optional>
+#include <span>
+
 #include "display/PictureHeader.h"
+#include "host/FramePacking.h"
+#include "host/PictureStrips.h"
 #include "host/Sdl.h"
 
 namespace tindravel {
 
 class PictureLoader;
+struct Vertex;
 
 /// Wakes whoever waits to hand strips to the GPU.
 struct StripSignal {
@@ -43,6 +51,22 @@ public:
     /// Hands the strips decoded so far to the GPU.
     void uploadArrivals();
 
+    /// From now on it holds only the frames that atlases hand out: in a texture of their own, made when
+    /// it is first drawn or waited for, which takes those asked for later as it is next drawn.
+    void holdOnlyFramesAsked() { _packing.emplace(width, height); }
+    void want(const Rect& region) override;
+    void askAgain() override;
+    void beginTakingFramesAsked() override;
+    /// Wants again the frames that the corners show which a layout let go. False when one shows what no
+    /// atlas handed out.
+    bool takeBackFramesAt(std::span<const Vertex> vertices);
+    bool holdsOnlyFrames() const { return _packing && _packing->isLaidOut() && !_packing->isWhole(); }
+    /// Frames have been asked for since it was last decoded, and it is not being decoded: it begins.
+    void decodeFramesAsked();
+    /// Points the corners of quads drawn from it at where their frames lie in its texture. False when one
+    /// shows what it does not hold.
+    bool mapToTexture(std::span<Vertex> vertices) const;
+
     /// Waits for the pixels if need be.
     SDL_Texture* texture();
     /// A filtered copy of a part of the picture, decoded from the file. A copy of a whole sheet would cost
@@ -69,7 +93,11 @@ private:
     void finishDecoding();
     void abandonDecoding();
     /// `arrived` is told of each strip.
-    void decodeInBackground(std::shared_ptr<StripSignal> arrived);
+    void decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan rows = {});
+    /// Lays the frames out anew and decodes them, in the background.
+    void decodeFrames();
+    /// Makes room for the frames asked for since, decoding each from the file, or lays all out anew.
+    void addFramesAsked();
     /// A large texture takes the driver a while to make: it is made while the decoder starts.
     void makeTexture();
     void uploadStrip(int firstRow, int rows, const void* pixels);
@@ -79,12 +107,15 @@ private:
 
     PictureLoader& _loader;
     std::string_view _bytes;
+    PixelLayout _layout; ///< Of the strips that go to the texture.
     std::shared_ptr<Arrivals> _arrivals;
     std::future<void> _decoding;
     SdlTexture _texture;
     bool _hasUploaded = false; ///< Strips of the present decoding have gone to the texture.
     int _lastDrawnFrame = -1;  ///< Of the loader's count; -1 until it is drawn.
     std::vector<FilteredPart> _filteredParts;
+    std::optional<FramePacking> _packing;
+    bool _askedSinceDecoded = false;
 };
 
 } // namespace tindravel

@@ -17,15 +17,31 @@ inline constexpr int CHANNELS = 2;
 /// Left and right in turn.
 using Samples = std::vector<std::int16_t>;
 
+/// A mono sound stays mono, in half the memory, and is heard alike on both sides.
+struct DecodedSound {
+    Samples samples; ///< Each channel's in turn.
+    int channels = CHANNELS;
+
+    double seconds() const {
+        return static_cast<double>(samples.size()) / (SAMPLE_RATE * static_cast<double>(channels));
+    }
+};
+
 /// Without the encoder's padding, so that a loop has no gap. Empty when the file is missing or no
 /// MP3. Any number of threads may call it at once.
-Samples decodeMp3(const std::string& path);
+DecodedSound decodeMp3(const std::string& path);
 
 /// An MP3 file, decoded bit by bit and without the encoder's padding. One that cannot be opened is empty.
 class Mp3File {
 public:
-    explicit Mp3File(const std::string& path);
+    enum class Channels {
+        Stereo,     ///< Whatever the file holds.
+        AsRecorded, ///< One or two.
+    };
 
+    explicit Mp3File(const std::string& path, Channels channels = Channels::Stereo);
+
+    int channels() const { return _channels; }
     double seconds() const;
     /// Returns how many samples it has filled: fewer than all only at the end of the file.
     std::size_t read(std::span<std::int16_t> samples);
@@ -33,6 +49,7 @@ public:
 
 private:
     std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> _decoder;
+    int _channels = CHANNELS;
 };
 
 } // namespace tindravel

@@ -39,4 +39,27 @@ private:
     Uint32 _flag;
 };
 
+/// SDL has one mode of converting YUV to RGB, for all textures: the GL renderer reads it when a texture is
+/// made, the GLES2 renderer each time it draws one. It is left at the pictures' mode, the full range of
+/// their JPEG files, but while one of these sets another; what is drawn before it and during it is sent
+/// on to the GPU, each under its own mode.
+class YuvConversionMode {
+public:
+    static constexpr SDL_YUV_CONVERSION_MODE PICTURES = SDL_YUV_CONVERSION_JPEG;
+
+    YuvConversionMode(SDL_Renderer* renderer, SDL_YUV_CONVERSION_MODE mode) : _renderer(renderer) {
+        SDL_RenderFlush(_renderer);
+        SDL_SetYUVConversionMode(mode);
+    }
+    YuvConversionMode(const YuvConversionMode&) = delete;
+    YuvConversionMode& operator=(const YuvConversionMode&) = delete;
+    ~YuvConversionMode() {
+        SDL_RenderFlush(_renderer);
+        SDL_SetYUVConversionMode(PICTURES);
+    }
+
+private:
+    SDL_Renderer* _renderer;
+};
+
 } // namespace tindravel

@@ -55,30 +55,28 @@ private:
 
 class DecodedClip : public SoundClip {
 public:
-    DecodedClip(Mixer& mixer, std::future<Samples> decoding)
+    DecodedClip(Mixer& mixer, std::future<DecodedSound> decoding)
         : _mixer(mixer), _decoding(std::move(decoding)) {}
-    DecodedClip(Mixer& mixer, Samples samples)
-        : _mixer(mixer), _samples(std::make_shared<const Samples>(std::move(samples))) {}
+    DecodedClip(Mixer& mixer, DecodedSound sound)
+        : _mixer(mixer), _sound(std::make_shared<const DecodedSound>(std::move(sound))) {}
 
     State state() override {
         if (isDone(_decoding))
-            _samples = std::make_shared<const Samples>(_decoding.get());
-        return _decoding.valid() ? State::Loading : _samples->empty() ? State::Failed : State::Ready;
+            _sound = std::make_shared<const DecodedSound>(_decoding.get());
+        return _decoding.valid() ? State::Loading : _sound->samples.empty() ? State::Failed : State::Ready;
     }
 
-    double seconds() const override {
-        return static_cast<double>(_samples->size()) / (SAMPLE_RATE * CHANNELS);
-    }
+    double seconds() const override { return _sound->seconds(); }
 
     std::unique_ptr<Voice> play(double gain, bool looping) override {
-        return std::make_unique<MixedVoice>(_mixer, std::make_unique<DecodedSource>(_samples, looping), gain);
+        return std::make_unique<MixedVoice>(_mixer, std::make_unique<DecodedSource>(_sound, looping), gain);
     }
 
 private:
     Mixer& _mixer;
-    std::future<Samples> _decoding;
-    /// Shared with the voices, so that one that fades out after its clip has gone still has them.
-    std::shared_ptr<const Samples> _samples;
+    std::future<DecodedSound> _decoding;
+    /// Shared with the voices, so that one that fades out after its clip has gone still has it.
+    std::shared_ptr<const DecodedSound> _sound;
 };
 
 /// What a timed sound has handed to the sound card, and when. Shared, as the mixer may outlive the voice
@@ -220,7 +218,7 @@ std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
 std::unique_ptr<SoundClip> Speakers::clipOf(Samples samples) {
     if (_device == 0 || samples.empty())
         return nullptr;
-    return std::make_unique<DecodedClip>(_mixer, std::move(samples));
+    return std::make_unique<DecodedClip>(_mixer, DecodedSound{std::move(samples), CHANNELS});
 }
 
 std::unique_ptr<TimedVoice> Speakers::playTimed(Samples samples, double gain) {

@@ -1,5 +1,7 @@
 #include "host/VideoPlayback.h"
 
+#include <optional>
+
 #include "host/Sdl.h"
 #include "host/VideoFile.h"
 
@@ -7,7 +9,6 @@ namespace tindravel {
 
 struct VideoPlayback::Canvas {
     Canvas(SDL_Renderer* renderer, const VideoFrame& frame, bool isYuv) : isYuv(isYuv) {
-        SDL_SetYUVConversionMode(frame.isBt709 ? SDL_YUV_CONVERSION_BT709 : SDL_YUV_CONVERSION_BT601);
         texture.reset(SDL_CreateTexture(renderer, isYuv ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height));
         if (!texture)
@@ -53,10 +54,12 @@ void VideoPlayback::fail(std::string_view why) {
 void VideoPlayback::draw(SDL_Renderer* renderer) {
     if (_failed)
         return;
+    std::optional<YuvConversionMode> mode;
     try {
         const Shown shown = pictureNow();
         if (!shown.frame)
             return;
+        mode.emplace(renderer, shown.frame->isBt709 ? SDL_YUV_CONVERSION_BT709 : SDL_YUV_CONVERSION_BT601);
         if (!_canvas)
             _canvas = std::make_unique<Canvas>(renderer, *shown.frame, _onPlane);
         else if (shown.isNew)

@@ -106,6 +106,7 @@ Window::Window(ScreenSize screen, PictureLoader& pictures, Kind kind)
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer)
         throwSdlError("cannot draw in the window");
+    SDL_SetYUVConversionMode(YuvConversionMode::PICTURES);
     if (shown) {
         setIcon();
         SDL_ShowWindow(_window.get());
@@ -172,8 +173,28 @@ void Window::drawBatch(const DrawList& list, const DrawBatch& batch) {
     auto* picture = static_cast<Picture*>(batch.page);
     const std::span<const Vertex> vertices = list.vertices(batch);
     if (!picture || batch.filter.isNeutral()) {
-        drawTriangles(_renderer.get(), picture ? picture->texture() : nullptr, batch.blendMode, vertices,
-                      list.indices(batch));
+        SDL_Texture* texture = picture ? picture->texture() : nullptr;
+        if (!picture || !picture->holdsOnlyFrames()) {
+            drawTriangles(_renderer.get(), texture, batch.blendMode, vertices, list.indices(batch));
+            return;
+        }
+        _mapped.assign(vertices.begin(), vertices.end());
+        if (!picture->mapToTexture(_mapped)) {
+            // Something shows frames that the last layout let go, or a part of the sheet that no atlas handed
+            // out: then it is held whole from now on.
+            const Rect whole{0, 0, static_cast<double>(picture->width), static_cast<double>(picture->height)};
+            if (!picture->takeBackFramesAt(vertices))
+                picture->want(whole);
+            texture = picture->texture();
+            _mapped.assign(vertices.begin(), vertices.end());
+            if (!picture->mapToTexture(_mapped)) {
+                picture->want(whole);
+                texture = picture->texture();
+                _mapped.assign(vertices.begin(), vertices.end());
+                picture->mapToTexture(_mapped);
+            }
+        }
+        drawTriangles(_renderer.get(), texture, batch.blendMode, _mapped, list.indices(batch));
         return;
     }
 

@@ -2,6 +2,9 @@
 // pictures are its textures.
 #pragma once
 
+#include <vector>
+
+#include "display/DrawList.h"
 #include "host/Sdl.h"
 #include "runtime/Device.h"
 
@@ -47,6 +50,8 @@ private:
     SdlSubsystem _video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    std::vector<Vertex>
+        _mapped; ///< A batch's corners, moved to where a sheet that holds only frames has them.
 };
 
 } // namespace tindravel

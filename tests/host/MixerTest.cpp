@@ -25,8 +25,9 @@ private:
 };
 
 std::unique_ptr<SampleSource> level(std::int16_t value, std::size_t frames = 100'000, bool looping = true) {
-    return std::make_unique<DecodedSource>(std::make_shared<const Samples>(frames * CHANNELS, value),
-                                           looping);
+    return std::make_unique<DecodedSource>(
+        std::make_shared<const DecodedSound>(DecodedSound{Samples(frames * CHANNELS, value), CHANNELS}),
+        looping);
 }
 
 /// The left side of the next `frames`.
@@ -116,16 +117,21 @@ TEST(Mixer, LetsGoOfAChannelOnceItHasFadedOutOrEnded) {
     EXPECT_EQ(stopped.use_count(), 1);
 }
 
-TEST(Mixer, BothKindsOfSourceLoopWithoutAGap) {
+TEST(Mixer, BothKindsOfSourceLoopWithoutAGapAndAMonoOneIsHeardOnBothSides) {
     const std::string path = sourceFolder() + "/assets/audio/fx/catapultLoop.mp3";
-    const Samples whole = decodeMp3(path);
-    DecodedSource decoded(std::make_shared<const Samples>(whole), true);
+    const auto mono = std::make_shared<const DecodedSound>(decodeMp3(path));
+    ASSERT_EQ(mono->channels, 1);
+    Samples whole(mono->samples.size() * CHANNELS);
+    whole.resize(Mp3File(path).read(whole));
+    ASSERT_EQ(whole.size(), mono->samples.size() * CHANNELS);
+    DecodedSource decoded(mono, true);
     StreamedSource streamed(path, true);
     for (SampleSource* source : std::initializer_list<SampleSource*>{&decoded, &streamed}) {
         Samples heard(whole.size() + 100);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
         EXPECT_EQ(source->read(heard), heard.size());
-        EXPECT_TRUE(std::ranges::equal(std::span(heard).last(100), std::span(whole).first(100),
-                                       [](int a, int b) { return std::abs(a - b) <= 1; }));
+        EXPECT_TRUE(std::ranges::equal(std::span(heard).first(whole.size()), whole, near));
+        EXPECT_TRUE(std::ranges::equal(std::span(heard).last(100), std::span(whole).first(100), near));
     }
 }
 

@@ -111,8 +111,8 @@ TEST(Speakers, ASkippedVideosSoundFadesOut) {
 
 TEST(Decoding, ARewoundLoopBeginsExactlyAsItDidTheFirstTime) {
     const std::string path = sourceFolder() + "/assets/audio/fx/catapultLoop.mp3";
-    const Samples whole = decodeMp3(path);
-    Mp3File file(path);
+    const Samples whole = decodeMp3(path).samples;
+    Mp3File file(path, Mp3File::Channels::AsRecorded);
     for (int round = 0; round < 2; ++round) {
         Samples heard(whole.size() + 100);
         heard.resize(file.read(heard));
@@ -133,12 +133,15 @@ TEST(Speakers, WithoutADeviceTheySaySoOnceAndSoundsStillLoad) {
 
 TEST(Decoding, EveryEffectIsAsLongAsTheSilentOutputBelieves) {
     for (const auto& file : std::filesystem::directory_iterator(sourceFolder() + "/assets/audio/fx")) {
-        const double seconds = static_cast<double>(decodeMp3(file.path()).size()) / (SAMPLE_RATE * CHANNELS);
+        const DecodedSound sound = decodeMp3(file.path());
+        const double seconds = sound.seconds();
+        // Every effect is recorded in mono, and is held so.
+        EXPECT_EQ(sound.channels, 1) << file;
         EXPECT_GT(seconds, 0) << file;
         // The encoder's padding is all that lies between them.
         EXPECT_NEAR(SilentOutput().load(file.path())->seconds(), seconds + 0.06, 0.06) << file;
     }
-    EXPECT_TRUE(decodeMp3(sourceFolder() + "/CMakeLists.txt").empty());
+    EXPECT_TRUE(decodeMp3(sourceFolder() + "/CMakeLists.txt").samples.empty());
 }
 
 TEST(Decoding, AVideosSoundSetsInWithItsPicture) {

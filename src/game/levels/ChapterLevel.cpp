@@ -12,13 +12,41 @@
 #include "game/utility/HandleLayoutObjects.h"
 #include "ui/ScreenSwitcher.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace tindravel {
 
 namespace {
 
 constexpr const char* LEVEL_SHEET = "levelCommons";
+
+/// What pieces, power-ups and the bulb show only as play goes on: a sheet holds only the frames handed out,
+/// and one handed out in play would be decoded then.
+constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
+                                       "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
+                                       "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff"};
+/// The same of the interface's sheet, as power-ups are armed. The end of a level shows its own pictures, the
+/// largest of the sheet, only there: they are cut from the file then, the first time in a game.
+constexpr std::array LATER_FROM_UI{"pUpActive", "cursorOk", "cursorNo"};
+/// The same of the level's sheet, by the piece that shows them.
+struct ShownLater {
+    const char* piece;
+    std::array<const char*, 2> frames;
+};
+constexpr std::array LATER_FROM_LEVEL_SHEET{ShownLater{"SwitchOnOff", {"rotto", "fumo"}},
+                                            ShownLater{"spider", {"ragnatelaRotta", ""}}};
+
+void handOutNow(const AtlasSheet& atlas, std::span<const char* const> names) {
+    for (const char* name : names)
+        if (*name == '\0')
+            continue;
+        else if (atlas.hasFrames(name))
+            atlas.frames(name);
+        else if (atlas.hasTexture(name))
+            atlas.texture(name);
+}
 
 struct Chapter {
     int sheetFolder; ///< The chapter whose folder holds the picture of the level sheet.
@@ -67,13 +95,19 @@ void ChapterLevel::initialize() {
 void ChapterLevel::createAssets() {
     ALevel::createAssets();
     HandleAssets::assets().queueFile(chapterFolder(currentChapter().sheetFolder) + "/common/" + LEVEL_SHEET +
-                                     ".png");
+                                         ".png",
+                                     AssetRegistry::Decoding::FramesAsked);
 }
 
 void ChapterLevel::createResources() {
     _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().textureByName(LEVEL_SHEET),
                                    AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
+    handOutNow(AssetsInit::animBulbTextureAtlas(), LATER_FROM_COMMON);
+    handOutNow(AssetsInit::uiTextureAtlas(), LATER_FROM_UI);
     _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
+    for (const auto& [piece, frames] : LATER_FROM_LEVEL_SHEET)
+        if (std::ranges::find(_arrayType, piece) != _arrayType.end())
+            handOutNow(_spriteLevelAtlas, frames);
     handleGravity();
 
     createBackground();

@@ -39,7 +39,7 @@ void MapScreenView::loadGraphics() {
         return;
     _state = State::Loading;
     AssetRegistry& assets = HandleAssets::assets();
-    assets.queueFile(HandleScale::graphicsFolder() + "ui/map/map.png");
+    assets.queueFile(HandleScale::graphicsFolder() + "ui/map/map.png", AssetRegistry::Decoding::FramesAsked);
     assets.loadQueuedFiles(*this, [this](double progress) {
         if (progress == 1)
             setGraphics();

@@ -30,8 +30,8 @@ AssetsInit::AssetsInit() {
     assets.queueFile(graphics + "ui/menu/mainImage.png");
     assets.queueFile(graphics + "common/commonMenu.png");
     // The menus need one coin of it, which `menuCommonAtlas` has; the levels ask for the rest.
-    assets.queueFile(graphics + "common/common.png", AssetRegistry::Decoding::WhenDrawn);
-    assets.queueFile(graphics + "ui/menu/ui.png");
+    assets.queueFile(graphics + "common/common.png", AssetRegistry::Decoding::FramesAsked);
+    assets.queueFile(graphics + "ui/menu/ui.png", AssetRegistry::Decoding::FramesAsked);
     assets.queueFile("assets/bmpfonts/" + HandleScale::assetSet() + "/Font.png");
     assets.loadQueuedFiles(*this, [this, background](double progress) {
         if (progress == 1)
@@ -41,7 +41,8 @@ AssetsInit::AssetsInit() {
 }
 
 void AssetsInit::queueCommonSheet() {
-    HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "common/common.png");
+    HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "common/common.png",
+                                     AssetRegistry::Decoding::FramesAsked);
 }
 
 AssetsInit::~AssetsInit() {

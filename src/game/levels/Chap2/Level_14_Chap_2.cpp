@@ -19,7 +19,8 @@ constexpr double WIDER_ZOOM = 0.9;
 
 void Level_14_Chap_2::createAssets() {
     ChapterLevel::createAssets();
-    HandleAssets::assets().queueFile(chapterFolder(2) + "/level14/" + SHEET + ".png");
+    HandleAssets::assets().queueFile(chapterFolder(2) + "/level14/" + SHEET + ".png",
+                                     AssetRegistry::Decoding::FramesAsked);
 }
 
 void Level_14_Chap_2::createResources() {

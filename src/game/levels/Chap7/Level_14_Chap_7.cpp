@@ -23,7 +23,8 @@ std::string pieceName(std::string_view stem, std::size_t index) {
 
 void Level_14_Chap_7::createAssets() {
     ChapterLevel::createAssets();
-    HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "tesla/tesla.png");
+    HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "tesla/tesla.png",
+                                     AssetRegistry::Decoding::FramesAsked);
 }
 
 void Level_14_Chap_7::createResources() {
