@@ -31,8 +31,9 @@ bool FramePacking::want(const SDL_Rect& region) {
 }
 
 void FramePacking::askAgain() {
+    // A part that no atlas handed out keeps the sheet whole.
     for (Wanted& frame : _frames)
-        frame.askedAgain = false;
+        frame.askedAgain = frame.region.w >= _sheetWidth && frame.region.h >= _sheetHeight;
     _isAskingAgain = true;
 }
 
@@ -45,7 +46,13 @@ bool FramePacking::shouldLayOutAnew() {
         if (frame.askedAgain)
             asked.push_back(frame.region);
     const int height = heightFor(std::move(asked));
-    const int now = isLaidOut() ? _size.y : _sheetHeight;
+    // Frames that will not fit the room left mean a new layout of them all.
+    std::vector<SDL_Rect> all;
+    for (const Wanted& frame : _frames)
+        all.push_back(frame.region);
+    const int now = !isLaidOut()    ? _sheetHeight
+                    : hasUnplaced() ? std::max(_size.y, heightFor(std::move(all)))
+                                    : _size.y;
     if (height <= static_cast<int>(_sheetHeight * (1 - LEAST_SAVING)) && height < now * KEPT_SHARE) {
         _isAskingAgain = true; // For the layout to let go of the others.
         return true;

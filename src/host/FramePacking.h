@@ -20,6 +20,7 @@ public:
 
     /// A new screen is about to ask for the frames that it shows.
     void askAgain();
+    bool isAskingAgain() const { return _isAskingAgain; }
     /// A layout of only the frames asked for again would take a tenth less room than the texture and not
     /// the whole sheet; otherwise the asking ends, and every frame stays.
     bool shouldLayOutAnew();

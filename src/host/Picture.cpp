@@ -270,8 +270,8 @@ bool Picture::takeBackFramesAt(std::span<const Vertex> vertices) {
 }
 
 void Picture::decodeFramesAsked() {
-    if (_packing && _askedSinceDecoded && !_texture && !_decoding.valid() && _loader.renderer() &&
-        _loader.decodesInBackground())
+    if (_packing && _askedSinceDecoded && !_packing->isAskingAgain() && !_texture && !_decoding.valid() &&
+        _loader.renderer() && _loader.decodesInBackground())
         decodeFrames();
 }
 

@@ -81,14 +81,35 @@ TEST(FramePacking, AFrameThatANewScreenDoesNotAskForIsLetGoAndTakenBackWhenDrawn
     packing.want(kept);
     packing.want(left);
     EXPECT_FALSE(packing.shouldLayOutAnew());
+
+    // What was asked for before the new screen counts for nothing.
+    packing.want(left);
+    packing.askAgain();
+    packing.want(kept);
+    EXPECT_TRUE(packing.shouldLayOutAnew());
 }
 
 TEST(FramePacking, FramesThatDoNotFitOrNeedMostOfTheSheetHoldItWholeAndAskedForAgainItStaysSo) {
-    FramePacking packing(100, 100);
-    for (int index = 0; index < 3; ++index)
-        packing.want({1, 1 + 33 * index, 98, 40});
+    FramePacking packing(1000, 1000);
+    for (const SDL_Rect& frame : {SDL_Rect{0, 0, 490, 400},
+                                  {500, 0, 490, 400},
+                                  {0, 410, 300, 300},
+                                  {310, 410, 300, 300},
+                                  {620, 410, 300, 300},
+                                  {0, 700, 300, 300}})
+        packing.want(frame);
     packing.layOut();
-    EXPECT_TRUE(packing.isWhole()) << "three shelves of 42 rows do not fit in 100";
+    EXPECT_TRUE(packing.isWhole()) << "the last frame finds no room";
+
+    // A part that no atlas handed out keeps it whole when a new screen asks for less.
+    FramePacking drawn(1000, 1000);
+    drawn.want({0, 0, 100, 100});
+    drawn.want({0, 0, 1000, 1000});
+    drawn.layOut();
+    ASSERT_TRUE(drawn.isWhole());
+    drawn.askAgain();
+    drawn.want({0, 0, 100, 100});
+    EXPECT_FALSE(drawn.shouldLayOutAnew());
 
     FramePacking most(1000, 1000);
     const SDL_Rect frames[] = {{0, 0, 990, 560}, {0, 600, 990, 300}};

@@ -27,9 +27,11 @@ constexpr const char* LEVEL_SHEET = "levelCommons";
 constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
                                        "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
                                        "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff"};
-/// The same of the interface's sheet, as power-ups are armed. The end of a level shows its own pictures, the
-/// largest of the sheet, only there: they are cut from the file then, the first time in a game.
-constexpr std::array LATER_FROM_UI{"pUpActive", "cursorOk", "cursorNo"};
+/// The same of the interface's sheet: the end of a level's pictures, the largest of the sheet, and the
+/// power-ups' as they are armed.
+constexpr std::array LATER_FROM_UI{"BulbFelice",    "BulbTriste",      "Bulbometro",
+                                   "BulbometroAgo", "BulbometroLight", "replay",
+                                   "pUpActive",     "cursorOk",        "cursorNo"};
 /// The same of the level's sheet, by the piece that shows them.
 struct ShownLater {
     const char* piece;
