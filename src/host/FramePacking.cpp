@@ -14,7 +14,12 @@ constexpr int LEAST_SPARE_ROWS = 32;
 constexpr double LEAST_SAVING = 0.1;
 
 /// Corners lie on a region's edge, and may stray from it by a rounding.
-constexpr float STRAY = 0.5F;
+bool holdsPoint(const SDL_Rect& region, float x, float y) {
+    constexpr float STRAY = 0.5F;
+    return x >= static_cast<float>(region.x) - STRAY && y >= static_cast<float>(region.y) - STRAY &&
+           x <= static_cast<float>(region.x + region.w) + STRAY &&
+           y <= static_cast<float>(region.y + region.h) + STRAY;
+}
 
 } // namespace
 
@@ -79,11 +84,7 @@ int FramePacking::heightFor(std::vector<SDL_Rect> frames) const {
 }
 
 bool FramePacking::wantLetGoAt(float x, float y) {
-    const auto holds = [x, y](const SDL_Rect& region) {
-        return x >= static_cast<float>(region.x) - STRAY && y >= static_cast<float>(region.y) - STRAY &&
-               x <= static_cast<float>(region.x + region.w) + STRAY &&
-               y <= static_cast<float>(region.y + region.h) + STRAY;
-    };
+    const auto holds = [x, y](const SDL_Rect& region) { return holdsPoint(region, x, y); };
     if (std::any_of(_frames.begin() + static_cast<std::ptrdiff_t>(_placedCount), _frames.end(),
                     [&holds](const Wanted& frame) { return holds(frame.region); }))
         return true;
@@ -186,12 +187,7 @@ int FramePacking::endRow() const {
 }
 
 const FramePacking::Frame* FramePacking::frameAt(float x, float y) const {
-    const auto holds = [x, y](const Frame& frame) {
-        const SDL_Rect& region = frame.region;
-        return x >= static_cast<float>(region.x) - STRAY && y >= static_cast<float>(region.y) - STRAY &&
-               x <= static_cast<float>(region.x + region.w) + STRAY &&
-               y <= static_cast<float>(region.y + region.h) + STRAY;
-    };
+    const auto holds = [x, y](const Frame& frame) { return holdsPoint(frame.region, x, y); };
     if (_lastFound < _placed.size() && holds(_placed[_lastFound]))
         return &_placed[_lastFound];
     const int columns = (_sheetWidth + CELL - 1) / CELL;

@@ -370,11 +370,16 @@ void Picture::releaseIfUnseenFor(int frames) {
 void Picture::waitUntilReady() {
     if (!_loader.renderer())
         return;
-    if (_packing && _askedSinceDecoded) {
-        if (_decoding.valid())
-            waitForDecoding();
-        addFramesAsked();
-    }
+    if (_packing && _askedSinceDecoded)
+        takeFramesAsked();
+    else if (_decoding.valid())
+        waitForDecoding();
+}
+
+void Picture::takeFramesAsked() {
+    if (_decoding.valid())
+        waitForDecoding();
+    addFramesAsked();
     if (_decoding.valid())
         waitForDecoding();
 }
@@ -393,11 +398,7 @@ void Picture::waitForDecoding() {
 SDL_Texture* Picture::texture() {
     _lastDrawnFrame = _loader.frame();
     if (_packing) {
-        if (_decoding.valid())
-            waitForDecoding();
-        addFramesAsked();
-        if (_decoding.valid())
-            waitForDecoding();
+        takeFramesAsked();
         return _texture.get();
     }
     if (_decoding.valid()) {

@@ -98,6 +98,8 @@ private:
     void decodeFrames();
     /// Makes room for the frames asked for since, decoding each from the file, or lays all out anew.
     void addFramesAsked();
+    /// The same, once what is being decoded has arrived, and waits for what that decodes.
+    void takeFramesAsked();
     /// A large texture takes the driver a while to make: it is made while the decoder starts.
     void makeTexture();
     void uploadStrip(int firstRow, int rows, const void* pixels);

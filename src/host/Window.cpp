@@ -183,15 +183,16 @@ void Window::drawBatch(const DrawList& list, const DrawBatch& batch) {
             // Something shows frames that the last layout let go, or a part of the sheet that no atlas handed
             // out: then it is held whole from now on.
             const Rect whole{0, 0, static_cast<double>(picture->width), static_cast<double>(picture->height)};
-            if (!picture->takeBackFramesAt(vertices))
-                picture->want(whole);
-            texture = picture->texture();
-            _mapped.assign(vertices.begin(), vertices.end());
-            if (!picture->mapToTexture(_mapped)) {
-                picture->want(whole);
+            const auto mapAgain = [&] {
                 texture = picture->texture();
                 _mapped.assign(vertices.begin(), vertices.end());
-                picture->mapToTexture(_mapped);
+                return picture->mapToTexture(_mapped);
+            };
+            if (!picture->takeBackFramesAt(vertices))
+                picture->want(whole);
+            if (!mapAgain()) {
+                picture->want(whole);
+                mapAgain();
             }
         }
         drawTriangles(_renderer.get(), texture, batch.blendMode, _mapped, list.indices(batch));

@@ -35,19 +35,23 @@ constexpr std::array LATER_FROM_UI{"BulbFelice",    "BulbTriste",      "Bulbomet
 /// The same of the level's sheet, by the piece that shows them.
 struct ShownLater {
     const char* piece;
-    std::array<const char*, 2> frames;
+    const char* frame;
 };
-constexpr std::array LATER_FROM_LEVEL_SHEET{ShownLater{"SwitchOnOff", {"rotto", "fumo"}},
-                                            ShownLater{"spider", {"ragnatelaRotta", ""}}};
+constexpr std::array LATER_FROM_LEVEL_SHEET{ShownLater{"SwitchOnOff", "rotto"},
+                                            ShownLater{"SwitchOnOff", "fumo"},
+                                            ShownLater{"spider", "ragnatelaRotta"}};
+
+/// A clip by its prefix, or a single frame by its name.
+void handOutNow(const AtlasSheet& atlas, const char* name) {
+    if (atlas.hasFrames(name))
+        atlas.frames(name);
+    else if (atlas.hasTexture(name))
+        atlas.texture(name);
+}
 
 void handOutNow(const AtlasSheet& atlas, std::span<const char* const> names) {
     for (const char* name : names)
-        if (*name == '\0')
-            continue;
-        else if (atlas.hasFrames(name))
-            atlas.frames(name);
-        else if (atlas.hasTexture(name))
-            atlas.texture(name);
+        handOutNow(atlas, name);
 }
 
 struct Chapter {
@@ -107,9 +111,9 @@ void ChapterLevel::createResources() {
     handOutNow(AssetsInit::animBulbTextureAtlas(), LATER_FROM_COMMON);
     handOutNow(AssetsInit::uiTextureAtlas(), LATER_FROM_UI);
     _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
-    for (const auto& [piece, frames] : LATER_FROM_LEVEL_SHEET)
+    for (const auto& [piece, frame] : LATER_FROM_LEVEL_SHEET)
         if (std::ranges::find(_arrayType, piece) != _arrayType.end())
-            handOutNow(_spriteLevelAtlas, frames);
+            handOutNow(_spriteLevelAtlas, frame);
     handleGravity();
 
     createBackground();
