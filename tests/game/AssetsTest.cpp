@@ -30,11 +30,12 @@ constexpr Atlas ATLASES[] = {
      "0 1 2 3 SupBloccato superpower_ingameOn 0_Game 1_Game 2_Game 3_Game pUpActive pUpInactive cursorOk "
      "cursorNo finger fingerPu Menu_ingame replay_ingame audio_ingameOn audio_ingameOff cuore play "
      "options info exit LevelSelect replay back video TubiOrizz TubiVert giunto1 TuboCurvo1 BulbTriste "
-     "Bulbometro BulbometroAgo BulbometroLight bulbShadow bulbettaShadow ragnoShadow pescePallaShadow "
+     "bulbShadow bulbettaShadow ragnoShadow pescePallaShadow "
      "teslaShadow caterpillarShadow bulbAppeso filo aggancio logoHalvenmoor logoPowered1 logoPowered2 "
      "MusicIcon AudioIcon corpoBarra bordoBarra guidaFill barFill gear placca cloudOn cloudOff casaBulb "
      "casaBulbette ponte terrario acquario fabbrica fogne cartaOk cartaNo coin0003 vid Vid1",
-     "pUpFx CS BulbFelice"},
+     "pUpFx CS"},
+    {"win", "ui/menu/win.png", "Bulbometro BulbometroAgo BulbometroLight", "BulbFelice"},
     {"map", "ui/map/map.png",
      "tutto Acquilone Mill Pallone1 Pallone2 obloMappa Lock casaBulb casaBulbette ponte terrario "
      "acquario fabbrica fogne 1 2 3 4 5 6 7",

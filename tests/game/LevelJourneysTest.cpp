@@ -6,6 +6,7 @@
 #include "game/GameData.h"
 #include "game/screens/BackgroundMenu.h"
 #include "game/screens/MenuFrame.h"
+#include "game/utility/HandleAssets.h"
 #include "game/utility/HandleSoundtracks.h"
 #include "game/utility/HandleXML_Game.h"
 #include "support/LevelPlayTest.h"
@@ -206,12 +207,16 @@ TEST_F(LevelJourneysTest, TheBackKeyAtAChaptersLastExitStillWinsItsPrizeAndTheNe
     EXPECT_TRUE(savedOnDisk().powerUps[0].available);
 }
 
-TEST_F(LevelJourneysTest, AnEndScreenThatIsLeftAtOnceFallsSilent) {
+TEST_F(LevelJourneysTest, AnEndScreenThatIsLeftAtOnceFallsSilentAndLetsGoOfTheWinsPictures) {
+    const auto holdsWinSheet = [] { return HandleAssets::assets().hasTexture("win"); };
     writeShaft(7);
     for (const char* way : {"back", "press LevelSelect", "press replay", "press play"}) {
         openShaft(6, coins(1));
+        EXPECT_FALSE(holdsWinSheet()) << "in play";
         play(WIN);
+        EXPECT_TRUE(holdsWinSheet());
         EXPECT_THAT(soundsOf(std::string(way) + "\nwait 200"), Not(Contains("soundSteam"))) << way;
+        EXPECT_FALSE(holdsWinSheet()) << way;
     }
 }
 

@@ -13,6 +13,8 @@ from .project import BakeError
 SHEETS = {
     "common": "common/common.png",
     "ui": "ui/menu/ui.png",
+    # The won level's gauge and happy bulb: held only from the win to the end of the level.
+    "win": "ui/menu/win.png",
     "map": "ui/map/map.png",
     "tesla": "tesla/tesla.png",
     "bulbetta": "chapters/chapter2/level14/bulbetta.png",

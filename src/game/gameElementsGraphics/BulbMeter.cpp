@@ -4,6 +4,7 @@
 #include "display/AnimationClock.h"
 #include "framework/GameEngine.h"
 #include "game/screens/MenuFrame.h"
+#include "game/utility/AssetsInit.h"
 
 namespace tindravel {
 namespace {
@@ -27,15 +28,15 @@ constexpr double LAMP_DELAYS[4][3] = {{}, {0.9}, {0.7, 1.0}, {0.7, 0.9, 1.2}};
 
 BulbMeter::BulbMeter() {
     touchable = false;
-    add<DisplayImage>(uiTexture("Bulbometro"));
+    add<DisplayImage>(AssetsInit::winTextureAtlas().texture("Bulbometro"));
 
-    _lancetta = &add<DisplayImage>(uiTexture("BulbometroAgo"));
+    _lancetta = &add<DisplayImage>(AssetsInit::winTextureAtlas().texture("BulbometroAgo"));
     _lancetta->alignPivot(0.48, 0.55);
     _lancetta->setPosition(NEEDLE_HUB * menuScaleFactor());
     _lancetta->rotation = NEEDLE_AT_REST;
 
     for (std::size_t index = 0; index < SOCKETS.size(); ++index) {
-        DisplayNode& lamp = add<DisplayImage>(uiTexture("BulbometroLight"));
+        DisplayNode& lamp = add<DisplayImage>(AssetsInit::winTextureAtlas().texture("BulbometroLight"));
         lamp.alignPivot();
         lamp.setPosition(SOCKETS[index].place * menuScaleFactor());
         lamp.rotation = toRadians(SOCKETS[index].degrees);

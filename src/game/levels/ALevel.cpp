@@ -230,6 +230,9 @@ void ALevel::setStatoGioco(StatoGioco state) {
     _statoGioco = state;
     if (state == STATO_WINNER || state == STATO_GAMEOVER)
         _end = LevelEnd::DECIDED;
+    // The end screen's pictures of a win are held only from here to the end of the level.
+    if (state == STATO_WINNER)
+        AssetsInit::loadWinSheet(_winSheetLoad);
 }
 
 void ALevel::showBulbAs(BulbState state) {
@@ -262,6 +265,8 @@ void ALevel::setPowerUp() {
 
 void ALevel::destroy() {
     _endScreenWait.retire();
+    _winSheetLoad.retire();
+    AssetsInit::dropWinSheet();
     restoreMusicVolume();
     if (_fadedScreen)
         _fadedScreen->alpha = 1;

@@ -274,6 +274,7 @@ private:
     };
     LevelEnd _end = LevelEnd::PLAYING;
     Owner _endScreenWait; ///< Of the wait from `COMING` to `SHOWN`, which the teardown cancels.
+    Owner _winSheetLoad;  ///< Of the win's pictures, from the win on; leaving the level abandons it.
 
     int _nCollectable = 0;
     bool _inTeleportPhase = false;

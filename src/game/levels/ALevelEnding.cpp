@@ -15,6 +15,7 @@
 #include "game/screens/EndGameScreen.h"
 #include "game/screens/HudMenuScreen.h"
 #include "game/screens/ScoreBoard.h"
+#include "game/utility/AssetsInit.h"
 #include "game/utility/HandleDataScore.h"
 #include "game/utility/HandleSoundtracks.h"
 #include "runtime/Runtime.h"
@@ -159,6 +160,11 @@ void ALevel::showEndScreen(BulbState look) {
 void ALevel::showEndGameView() {
     if (_end != LevelEnd::COMING)
         return;
+    if (!isLost() && !AssetsInit::hasWinSheet()) {
+        // The win's pictures are late: look again at the next frame.
+        runtime().clock.after(0, _endScreenWait, [this] { showEndGameView(); });
+        return;
+    }
     _end = LevelEnd::SHOWN;
     if (isLost())
         showDefeat();
@@ -191,6 +197,8 @@ void ALevel::leave() {
         engine().soundManager().haltSound(key);
     _endGameScreen->close();
     _hud->visible = false;
+    _winSheetLoad.retire();
+    AssetsInit::dropWinSheet();
 }
 
 void ALevel::showDefeat() {

@@ -27,11 +27,9 @@ constexpr const char* LEVEL_SHEET = "levelCommons";
 constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
                                        "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
                                        "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff"};
-/// The same of the interface's sheet: the end of a level's pictures, the largest of the sheet, and the
-/// power-ups' as they are armed.
-constexpr std::array LATER_FROM_UI{"BulbFelice",    "BulbTriste",      "Bulbometro",
-                                   "BulbometroAgo", "BulbometroLight", "replay",
-                                   "pUpActive",     "cursorOk",        "cursorNo"};
+/// The same of the interface's sheet: the lost level's end screen, and the power-ups' pictures as they are
+/// armed. The won level's pictures have a sheet of their own.
+constexpr std::array LATER_FROM_UI{"BulbTriste", "replay", "pUpActive", "cursorOk", "cursorNo"};
 /// The same of the level's sheet, by the piece that shows them.
 struct ShownLater {
     const char* piece;

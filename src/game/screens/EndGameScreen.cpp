@@ -159,7 +159,7 @@ void EndGameScreen::buildWinView(int coins, int shields) {
     runtime().clock.after(GAUGE_DELAY_MS, gauge, [&gauge, coins] { gauge.animationWinner(coins); });
     const Vec2 gaugeCorner{designBounds(gauge).right(), gaugeTop};
 
-    auto& happyBulb = add<FrameClip>(AssetsInit::uiTextureAtlas().frames("BulbFelice"), HAPPY_BULB_FPS);
+    auto& happyBulb = add<FrameClip>(AssetsInit::winTextureAtlas().frames("BulbFelice"), HAPPY_BULB_FPS);
     happyBulb.loop = happyBulb.touchable = false;
     happyBulb.stop();
     happyBulb.setScale(FIGURES_SCALE * rapportoScale());

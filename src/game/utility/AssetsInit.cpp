@@ -7,6 +7,8 @@
 namespace tindravel {
 namespace {
 
+constexpr const char* WIN_SHEET = "win";
+
 AtlasDescription description(const std::string& name) {
     return AtlasDescription::builtIn(HandleScale::descriptionPath(name));
 }
@@ -43,6 +45,25 @@ AssetsInit::AssetsInit() {
 void AssetsInit::queueCommonSheet() {
     HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "common/common.png",
                                      AssetRegistry::Decoding::FramesAsked);
+}
+
+void AssetsInit::loadWinSheet(Owner& owner) {
+    AssetRegistry& assets = HandleAssets::assets();
+    assets.queueFile(HandleScale::graphicsFolder() + "ui/menu/" + WIN_SHEET + ".png");
+    assets.loadQueuedFiles(owner, [](double progress) {
+        if (progress == 1 && _current)
+            _current->_winTextureAtlas =
+                AtlasSheet(HandleAssets::assets().textureByName(WIN_SHEET), description(WIN_SHEET));
+    });
+}
+
+bool AssetsInit::hasWinSheet() {
+    return HandleAssets::assets().hasTexture(WIN_SHEET);
+}
+
+void AssetsInit::dropWinSheet() {
+    _current->_winTextureAtlas = {};
+    HandleAssets::assets().dropTexture(WIN_SHEET);
 }
 
 AssetsInit::~AssetsInit() {

@@ -27,6 +27,13 @@ public:
     /// Has the registry's next load decode the common atlas's picture, if it has been given back.
     static void queueCommonSheet();
     static const AtlasSheet& uiTextureAtlas() { return _current->_uiTextureAtlas; }
+    /// The won level's gauge and happy bulb: empty but from a win (`loadWinSheet`) to the end of the level
+    /// (`dropWinSheet`).
+    static const AtlasSheet& winTextureAtlas() { return _current->_winTextureAtlas; }
+    /// Decodes the win's sheet meanwhile; the atlas fills a few frames later, unless `owner` retires first.
+    static void loadWinSheet(Owner& owner);
+    static bool hasWinSheet();
+    static void dropWinSheet();
     /// Empty except while the boss level, which fills it, exists.
     static AtlasSheet& teslaTextureAtlas() { return _current->_teslaTextureAtlas; }
     /// Describes the level sheet of chapter 1 to 7.
@@ -48,6 +55,7 @@ private:
     AtlasSheet _animBulbTextureAtlas;
     AtlasSheet _menuCommonAtlas;
     AtlasSheet _uiTextureAtlas;
+    AtlasSheet _winTextureAtlas;
     AtlasSheet _teslaTextureAtlas;
     std::array<AtlasDescription, Constants::NUM_TOT_CHAP> _xmlChap;
     ParticleSettings _xmlParticleBulb;
