@@ -104,6 +104,11 @@ Texture AssetRegistry::textureByName(std::string_view name) const {
     return Texture::whole(*found->second, found->first);
 }
 
+void AssetRegistry::giveBackPixels(std::string_view name) const {
+    if (const auto found = _pages.find(name); found != _pages.end())
+        found->second->giveBack();
+}
+
 void AssetRegistry::dropTexture(std::string_view name) {
     const auto found = _pages.find(name);
     if (found == _pages.end())

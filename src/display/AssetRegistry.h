@@ -45,6 +45,9 @@ public:
     bool hasTexture(std::string_view name) const { return _pages.contains(name); }
     /// Throws FatalError when there is none.
     Texture textureByName(std::string_view name) const;
+    /// Its pixels go at once, while nothing shows it, and are decoded again when it is next drawn. An
+    /// unknown name is ignored.
+    void giveBackPixels(std::string_view name) const;
     /// Frees the picture at the next safe point, after which whatever still shows it draws nothing. An
     /// unknown name is ignored. A load of the same file before then takes the picture back as it is, and
     /// frees at once the others that were dropped: so a level keeps what it shares with the one before.

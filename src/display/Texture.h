@@ -35,6 +35,8 @@ public:
     virtual void askAgain() {}
     /// The new screen has asked: a page that is to hold other frames now begins to decode them.
     virtual void beginTakingFramesAsked() {}
+    /// Nothing will show it for a while: its pixels go now, and are decoded again when next drawn.
+    virtual void giveBack() {}
 
     const std::string source; ///< The file's path.
     const int width;

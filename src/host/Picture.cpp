@@ -444,6 +444,11 @@ SdlSurface Picture::decodePart(const SDL_Rect& part) const {
     return pixels;
 }
 
+void Picture::giveBack() {
+    forgetTextures();
+    _lastDrawnFrame = -1;
+}
+
 void Picture::forgetTextures() {
     if (_texture)
         _loader.noteGivenBack();

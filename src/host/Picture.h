@@ -57,6 +57,7 @@ public:
     void want(const Rect& region) override;
     void askAgain() override;
     void beginTakingFramesAsked() override;
+    void giveBack() override;
     /// Wants again the frames that the corners show which a layout let go. False when one shows what no
     /// atlas handed out.
     bool takeBackFramesAt(std::span<const Vertex> vertices);

@@ -228,6 +228,7 @@ TEST_F(LevelJourneysTest, AChaptersLastLevelLeadsThroughAVideoToTheNextChapter) 
         play(WIN);
         play("press play\nwait 5\nback\nbackground\nforeground");
         EXPECT_EQ(game().video(), chapter);
+        EXPECT_FALSE(HandleAssets::assets().hasTexture("win")) << "the end screen has closed";
         skipVideo();
         play("until level " + std::to_string(first) + "\nuntil ready true\nwait 90");
         EXPECT_EQ(GameData::CURRENT_CHAPTER, chapter);

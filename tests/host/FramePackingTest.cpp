@@ -204,20 +204,27 @@ TEST_F(SheetTest, AFrameThatANewLevelDoesNotAskForAgainIsLetGoAndDrawsWhenShownA
 
 TEST_F(SheetTest, ASheetThatNoScreenShowsIsGivenBackAndStaysSoUntilItIsShownAgain) {
     auto& image = show(0, {0, 0});
-    drawnAt(0, 0);
-    atlas->askAgain();
-    atlas->want(frame(0).region);
-    atlas->waitUntilReady();
-    image.visible = false;
     auto& picture = static_cast<Picture&>(*atlas);
-    for (int frame = 0; frame < 400; ++frame) {
-        root.drawFrame(list);
-        window.draw(list, nullptr);
-        pictures.endFrame();
+    // Unseen for a while, or at once, as the end screen covers a level.
+    for (const int unseenFrames : {400, 0}) {
+        SCOPED_TRACE(unseenFrames);
+        image.visible = true;
+        drawnAt(0, 0);
+        atlas->askAgain();
+        atlas->want(frame(0).region);
+        atlas->waitUntilReady();
+        image.visible = false;
+        if (unseenFrames == 0)
+            atlas->giveBack();
+        for (int frame = 0; frame < std::max(unseenFrames, 2); ++frame) {
+            root.drawFrame(list);
+            window.draw(list, nullptr);
+            pictures.endFrame();
+        }
+        EXPECT_EQ(picture.heldBytes(), 0U);
+        image.visible = true;
+        EXPECT_THAT(drawnAt(16, 16), IsColor(0xC80000));
     }
-    EXPECT_EQ(picture.heldBytes(), 0U);
-    image.visible = true;
-    EXPECT_THAT(drawnAt(16, 16), IsColor(0xC80000));
 }
 
 } // namespace

@@ -228,8 +228,9 @@ void ALevel::setStatoGioco(StatoGioco state) {
     if (_end != LevelEnd::PLAYING)
         return;
     _statoGioco = state;
-    if (state == STATO_WINNER || state == STATO_GAMEOVER)
-        _end = LevelEnd::DECIDED;
+    if (state != STATO_WINNER && state != STATO_GAMEOVER)
+        return;
+    _end = LevelEnd::DECIDED;
     // The end screen's pictures of a win are held only from here to the end of the level.
     if (state == STATO_WINNER)
         AssetsInit::loadWinSheet(_winSheetLoad);

@@ -148,6 +148,9 @@ protected:
     virtual void updateLevel(double timeDelta);
     /// The bulb has begun to touch `other`. Not called once the level is over.
     virtual void handleContact(PhysicsObject& other);
+    /// The registered picture that this level alone shows, if any. Its pixels go while the end screen
+    /// covers the level, and a replay decodes them again.
+    virtual const char* ownSheet() const { return nullptr; }
 
     // The builders, in the order of a build.
     void createBackground();
@@ -224,6 +227,8 @@ private:
     void gameOver();
     void showEndScreen(BulbState look);
     void showEndGameView();
+    /// Adds the end screen over the level, whose art no longer shows.
+    void coverWithEndScreen();
     void showVictory();
     void recordWin();
     void showDefeat();

@@ -16,6 +16,7 @@
 #include "game/screens/HudMenuScreen.h"
 #include "game/screens/ScoreBoard.h"
 #include "game/utility/AssetsInit.h"
+#include "game/utility/HandleAssets.h"
 #include "game/utility/HandleDataScore.h"
 #include "game/utility/HandleSoundtracks.h"
 #include "runtime/Runtime.h"
@@ -175,11 +176,19 @@ void ALevel::showEndGameView() {
 void ALevel::showVictory() {
     engine().soundManager().startSound("vittoria");
     _endGameScreen->endGameView(STATO_WINNER, _nCollectable, shieldsLeft());
-    addChild(*_endGameScreen);
-    hideArt();
+    coverWithEndScreen();
     engine().setRunning(false);
     duckMusic();
     recordWin();
+}
+
+void ALevel::coverWithEndScreen() {
+    addChild(*_endGameScreen);
+    hideArt();
+    // What only the level showed makes room for the win's pictures, as the whole screen changes.
+    if (const char* sheet = ownSheet())
+        HandleAssets::assets().giveBackPixels(sheet);
+    AssetsInit::decodeWinSheet();
 }
 
 void ALevel::recordWin() {
@@ -195,18 +204,16 @@ void ALevel::leave() {
     engine().setRunning(false);
     for (const std::string& key : _vectorStringSoundFx)
         engine().soundManager().haltSound(key);
+    _winSheetLoad.retire();
     _endGameScreen->close();
     _hud->visible = false;
-    _winSheetLoad.retire();
-    AssetsInit::dropWinSheet();
 }
 
 void ALevel::showDefeat() {
     engine().setRunning(false);
     engine().soundManager().playSoundWithDelay("soundSconfitta", DEFEAT_JINGLE_DELAY_MS);
     _endGameScreen->endGameView(STATO_GAMEOVER);
-    addChild(*_endGameScreen);
-    hideArt();
+    coverWithEndScreen();
 }
 
 void ALevel::slowingCollectablePU() {

@@ -26,10 +26,13 @@ constexpr const char* LEVEL_SHEET = "levelCommons";
 /// and one handed out in play would be decoded then.
 constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
                                        "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
-                                       "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff"};
-/// The same of the interface's sheet: the lost level's end screen, and the power-ups' pictures as they are
-/// armed. The won level's pictures have a sheet of their own.
-constexpr std::array LATER_FROM_UI{"BulbTriste", "replay", "pUpActive", "cursorOk", "cursorNo"};
+                                       "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff",
+                                       "coin0003"};
+/// The same of the interface's sheet: the power-ups' pictures as they are armed, and the end screen's but
+/// for the gauge and the happy bulb, which have a sheet of their own.
+constexpr std::array LATER_FROM_UI{"pUpActive", "cursorOk",    "cursorNo",  "BulbTriste", "replay",
+                                   "play",      "LevelSelect", "TubiOrizz", "TubiVert",   "giunto1",
+                                   "cuore",     "0",           "1",         "2",          "3"};
 /// The same of the level's sheet, by the piece that shows them.
 struct ShownLater {
     const char* piece;

@@ -126,6 +126,7 @@ void EndGameScreen::endGameView(StatoGioco stato, int nCollectable, int rimbalzi
 void EndGameScreen::close() {
     _pendingSteam.retire();
     visible = false;
+    AssetsInit::dropWinSheet();
 }
 
 void EndGameScreen::addButtons(bool won) {

@@ -17,7 +17,8 @@ public:
     /// afterwards, since the view shows what is new against the saved game.
     void endGameView(StatoGioco stato, int nCollectable = 0, int rimbalziRimasti = 0);
 
-    /// Takes the screen out of sight, and keeps the steam that is still due from starting.
+    /// Takes the screen out of sight, keeps the steam that is still due from starting, and lets go of the
+    /// win's pictures.
     void close();
 
 private:

@@ -49,7 +49,9 @@ void AssetsInit::queueCommonSheet() {
 
 void AssetsInit::loadWinSheet(Owner& owner) {
     AssetRegistry& assets = HandleAssets::assets();
-    assets.queueFile(HandleScale::graphicsFolder() + "ui/menu/" + WIN_SHEET + ".png");
+    // Its pixels wait for `decodeWinSheet`.
+    assets.queueFile(HandleScale::graphicsFolder() + "ui/menu/" + WIN_SHEET + ".png",
+                     AssetRegistry::Decoding::WhenDrawn);
     assets.loadQueuedFiles(owner, [](double progress) {
         if (progress == 1 && _current)
             _current->_winTextureAtlas =
@@ -57,11 +59,18 @@ void AssetsInit::loadWinSheet(Owner& owner) {
     });
 }
 
+void AssetsInit::decodeWinSheet() {
+    if (hasWinSheet())
+        HandleAssets::assets().textureByName(WIN_SHEET).page->prefetch();
+}
+
 bool AssetsInit::hasWinSheet() {
     return HandleAssets::assets().hasTexture(WIN_SHEET);
 }
 
 void AssetsInit::dropWinSheet() {
+    if (!_current)
+        return;
     _current->_winTextureAtlas = {};
     HandleAssets::assets().dropTexture(WIN_SHEET);
 }

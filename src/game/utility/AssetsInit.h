@@ -30,8 +30,10 @@ public:
     /// The won level's gauge and happy bulb: empty but from a win (`loadWinSheet`) to the end of the level
     /// (`dropWinSheet`).
     static const AtlasSheet& winTextureAtlas() { return _current->_winTextureAtlas; }
-    /// Decodes the win's sheet meanwhile; the atlas fills a few frames later, unless `owner` retires first.
+    /// Registers the win's sheet; the atlas fills a frame or two later, unless `owner` retires first.
     static void loadWinSheet(Owner& owner);
+    /// Begins to decode its pixels, which its first draw waits for.
+    static void decodeWinSheet();
     static bool hasWinSheet();
     static void dropWinSheet();
     /// Empty except while the boss level, which fills it, exists.

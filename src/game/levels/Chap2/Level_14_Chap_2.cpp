@@ -23,6 +23,10 @@ void Level_14_Chap_2::createAssets() {
                                      AssetRegistry::Decoding::FramesAsked);
 }
 
+const char* Level_14_Chap_2::ownSheet() const {
+    return SHEET;
+}
+
 void Level_14_Chap_2::createResources() {
     _framing.setZoomOut(WIDER_ZOOM * _framing.zoomOut());
     ChapterLevel::createResources();

@@ -15,6 +15,7 @@ public:
 
 protected:
     void createAssets() override;
+    const char* ownSheet() const override;
     void createResources() override;
     void prepareGameLevel() override;
     void updateLevel(double timeDelta) override;

@@ -27,6 +27,10 @@ void Level_14_Chap_7::createAssets() {
                                      AssetRegistry::Decoding::FramesAsked);
 }
 
+const char* Level_14_Chap_7::ownSheet() const {
+    return BOSS_SHEET;
+}
+
 void Level_14_Chap_7::createResources() {
     AssetsInit::teslaTextureAtlas() =
         AtlasSheet(HandleAssets::assets().textureByName(BOSS_SHEET),

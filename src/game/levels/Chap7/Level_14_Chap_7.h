@@ -28,6 +28,7 @@ public:
 
 protected:
     void createAssets() override;
+    const char* ownSheet() const override;
     void createResources() override;
     void prepareGameLevel() override;
 
