@@ -231,7 +231,7 @@ void ALevel::setStatoGioco(StatoGioco state) {
     if (state != STATO_WINNER && state != STATO_GAMEOVER)
         return;
     _end = LevelEnd::DECIDED;
-    // The end screen's pictures of a win are held only from here to the end of the level.
+    // A win's own pictures are known from here on, and decoded once its end screen covers the level.
     if (state == STATO_WINNER)
         AssetsInit::loadWinSheet(_winSheetLoad);
 }

@@ -27,8 +27,8 @@ public:
     /// Has the registry's next load decode the common atlas's picture, if it has been given back.
     static void queueCommonSheet();
     static const AtlasSheet& uiTextureAtlas() { return _current->_uiTextureAtlas; }
-    /// The won level's gauge and happy bulb: empty but from a win (`loadWinSheet`) to the end of the level
-    /// (`dropWinSheet`).
+    /// The won level's gauge and happy bulb: empty but from a frame after a win (`loadWinSheet`) until its
+    /// end screen closes or the level ends (`dropWinSheet`).
     static const AtlasSheet& winTextureAtlas() { return _current->_winTextureAtlas; }
     /// Registers the win's sheet; the atlas fills a frame or two later, unless `owner` retires first.
     static void loadWinSheet(Owner& owner);
