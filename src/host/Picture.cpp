@@ -360,11 +360,8 @@ void Picture::prefetch() {
 }
 
 void Picture::releaseIfUnseenFor(int frames) {
-    if (_texture && !_decoding.valid() && _lastDrawnFrame >= 0 &&
-        _loader.frame() - _lastDrawnFrame > frames) {
-        forgetTextures();
-        _lastDrawnFrame = -1;
-    }
+    if (_texture && !_decoding.valid() && _lastDrawnFrame >= 0 && _loader.frame() - _lastDrawnFrame > frames)
+        giveBack();
 }
 
 void Picture::waitUntilReady() {

@@ -149,7 +149,7 @@ protected:
     /// The bulb has begun to touch `other`. Not called once the level is over.
     virtual void handleContact(PhysicsObject& other);
     /// The registered picture that this level alone shows, if any. Its pixels go while the end screen
-    /// covers the level, and a replay decodes them again.
+    /// covers the level, and a replay decodes them again; it is dropped with the level.
     virtual const char* ownSheet() const { return nullptr; }
 
     // The builders, in the order of a build.

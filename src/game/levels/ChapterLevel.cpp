@@ -139,8 +139,11 @@ void ChapterLevel::handleGravity() {
 }
 
 void ChapterLevel::destroy() {
-    if (!Constants::CACHE)
+    if (!Constants::CACHE) {
         HandleAssets::assets().dropTexture(LEVEL_SHEET);
+        if (const char* sheet = ownSheet())
+            HandleAssets::assets().dropTexture(sheet);
+    }
     ALevel::destroy();
 }
 

@@ -55,10 +55,4 @@ void Level_14_Chap_2::updateLevel(double timeDelta) {
     ChapterLevel::updateLevel(timeDelta);
 }
 
-void Level_14_Chap_2::destroy() {
-    if (!Constants::CACHE)
-        HandleAssets::assets().dropTexture(SHEET);
-    ChapterLevel::destroy();
-}
-
 } // namespace tindravel

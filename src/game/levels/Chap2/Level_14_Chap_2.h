@@ -11,8 +11,6 @@ class Level_14_Chap_2 : public ChapterLevel {
 public:
     using ChapterLevel::ChapterLevel;
 
-    void destroy() override;
-
 protected:
     void createAssets() override;
     const char* ownSheet() const override;

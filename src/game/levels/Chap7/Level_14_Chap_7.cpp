@@ -59,10 +59,8 @@ void Level_14_Chap_7::findByName(std::array<Piece*, N>& slots, std::string_view 
 }
 
 void Level_14_Chap_7::destroy() {
-    if (!Constants::CACHE) {
+    if (!Constants::CACHE)
         AssetsInit::teslaTextureAtlas() = {};
-        HandleAssets::assets().dropTexture(BOSS_SHEET);
-    }
     ChapterLevel::destroy();
 }
 
