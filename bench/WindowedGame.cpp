@@ -25,7 +25,7 @@
 #include "game/screens/LevelFlow.h"
 #include "game/utility/HandleSounds.h"
 #include "host/DesktopHost.h"
-#include "host/Samples.h"
+#include "host/sound/Samples.h"
 #include "runtime/Files.h"
 #include "runtime/Runtime.h"
 

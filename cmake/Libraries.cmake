@@ -9,7 +9,7 @@ find_package(CLI11 REQUIRED)
 pkg_check_modules(SIGC REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(DECODERS REQUIRED IMPORTED_TARGET libmpg123 libpng libjpeg zlib)
-# Only its headers: src/host/Ffmpeg.cpp loads the libraries when the first video plays.
+# Only its headers: src/host/video/Ffmpeg.cpp loads the libraries when the first video plays.
 pkg_check_modules(FFMPEG REQUIRED libavformat libavcodec libavutil)
 
 # The .cpp files under a folder of the calling directory, the program's main.cpp aside.

@@ -8,7 +8,7 @@
 #endif
 
 #include "framework/GameEngine.h"
-#include "host/LiveVideo.h"
+#include "host/video/LiveVideo.h"
 
 namespace tindravel {
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "display/DrawList.h"
-#include "host/Fingers.h"
 #include "host/FolderDevice.h"
-#include "host/FramePacer.h"
-#include "host/PictureLoader.h"
-#include "host/Speakers.h"
-#include "host/Window.h"
+#include "host/pictures/PictureLoader.h"
+#include "host/sound/Speakers.h"
+#include "host/window/Fingers.h"
+#include "host/window/FramePacer.h"
+#include "host/window/Window.h"
 #include "runtime/Runtime.h"
 
 namespace tindravel {

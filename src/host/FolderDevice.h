@@ -4,7 +4,7 @@
 
 #include "host/Folders.h"
 #include "host/Options.h"
-#include "host/VideoPlayback.h"
+#include "host/video/VideoPlayback.h"
 
 namespace tindravel {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "host/VideoFile.h"
+#include "host/video/VideoFile.h"
 #include "runtime/Runtime.h"
 
 namespace tindravel {

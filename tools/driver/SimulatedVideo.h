@@ -1,7 +1,7 @@
 // A video that lasts its real length on the game's clock. Nothing is decoded unless it is drawn.
 #pragma once
 
-#include "host/VideoPlayback.h"
+#include "host/video/VideoPlayback.h"
 #include "runtime/Clock.h"
 
 namespace tindravel {

@@ -1,0 +1,124 @@
+// A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
+// strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
+// lose them, they are decoded again. A JPEG, which has no alpha, is held as YUV 4:2:0: a byte and a half
+// a pixel in place of four, in the full range of its file, which is SDL's YUV conversion mode outside a
+// video's drawing.
+#pragma once
+
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <optional>
+#include <span>
+
+#include "display/PictureHeader.h"
+#include "host/Sdl.h"
+#include "host/pictures/FramePacking.h"
+#include "host/pictures/PictureStrips.h"
+
+namespace tindravel {
+
+class PictureLoader;
+struct Vertex;
+
+/// Wakes whoever waits to hand strips to the GPU.
+struct StripSignal {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool arrived = false;
+
+    void notify();
+};
+
+/// Gives four bytes a pixel: red, green, blue, straight alpha. Reads the file unless `bytes` holds it.
+/// Throws FatalError naming the file.
+SdlSurface decodePicture(const std::string& path, std::string_view bytes);
+
+class Picture : public TexturePage {
+public:
+    Picture(PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size);
+    ~Picture() override;
+
+    /// Also hands the strips decoded so far to the GPU.
+    bool isReady() override;
+    void prefetch() override;
+    /// Hands the strips to the GPU as they are decoded, until the last. Without a renderer it returns at
+    /// once.
+    void waitUntilReady() override;
+    /// Hands the strips decoded so far to the GPU.
+    void uploadArrivals();
+
+    /// From now on it holds only the frames that atlases hand out: in a texture of their own, made when
+    /// it is first drawn or waited for, which takes those asked for later as it is next drawn.
+    void holdOnlyFramesAsked() { _packing.emplace(width, height); }
+    void want(const Rect& region) override;
+    void askAgain() override;
+    void beginTakingFramesAsked() override;
+    void giveBack() override;
+    /// Wants again the frames that the corners show which a layout let go. False when one shows what no
+    /// atlas handed out.
+    bool takeBackFramesAt(std::span<const Vertex> vertices);
+    bool holdsOnlyFrames() const { return _packing && _packing->isLaidOut() && !_packing->isWhole(); }
+    /// Frames have been asked for since it was last decoded, and it is not being decoded: it begins.
+    void decodeFramesAsked();
+    /// Points the corners of quads drawn from it at where their frames lie in its texture. False when one
+    /// shows what it does not hold.
+    bool mapToTexture(std::span<Vertex> vertices) const;
+
+    /// Waits for the pixels if need be.
+    SDL_Texture* texture();
+    /// A filtered copy of a part of the picture, decoded from the file. A copy of a whole sheet would cost
+    /// many megabytes for the sake of a button or two, and one read back from the GPU can keep the whole
+    /// texture alive in a software driver after it is given back.
+    SDL_Texture* filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter);
+    void forgetTextures();
+    /// Gives back the texture of a picture that has been drawn, but not for `frames` frames.
+    void releaseIfUnseenFor(int frames);
+
+    /// Of its textures, and of the strips that wait for the GPU.
+    std::size_t heldBytes() const;
+
+private:
+    struct FilteredPart {
+        SDL_Rect part;
+        ColorAdjustFilter filter;
+        SdlTexture texture;
+    };
+    struct Arrivals;
+
+    void onRetire() override { forgetTextures(); }
+    void waitForDecoding();
+    void finishDecoding();
+    void abandonDecoding();
+    /// `arrived` is told of each strip.
+    void decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan rows = {});
+    /// Lays the frames out anew and decodes them, in the background.
+    void decodeFrames();
+    /// Makes room for the frames asked for since, decoding each from the file, or lays all out anew.
+    void addFramesAsked();
+    /// The same, once what is being decoded has arrived, and waits for what that decodes.
+    void takeFramesAsked();
+    /// A large texture takes the driver a while to make: it is made while the decoder starts.
+    void makeTexture();
+    void uploadStrip(int firstRow, int rows, const void* pixels);
+    SdlTexture upload(const SDL_Surface& pixels) const;
+    /// Only the rows of the part, and of a sheet in bands only the bands that hold them, are decoded.
+    SdlSurface decodePart(const SDL_Rect& part) const;
+
+    PictureLoader& _loader;
+    std::string_view _bytes;
+    PixelLayout _layout; ///< Of the strips that go to the texture.
+    std::shared_ptr<Arrivals> _arrivals;
+    std::future<void> _decoding;
+    SdlTexture _texture;
+    bool _hasUploaded = false; ///< Strips of the present decoding have gone to the texture.
+    int _lastDrawnFrame = -1;  ///< Of the loader's count; -1 until it is drawn.
+    std::vector<FilteredPart> _filteredParts;
+    std::optional<FramePacking> _packing;
+    bool _askedSinceDecoded = false;
+};
+
+} // namespace tindravel

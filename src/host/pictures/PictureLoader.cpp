@@ -1,0 +1,123 @@
+#include "host/pictures/PictureLoader.h"
+
+#include "host/pictures/Picture.h"
+
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace tindravel {
+
+namespace {
+
+/// Five seconds at 60 frames a second.
+constexpr int UNSEEN_FRAMES = 300;
+
+} // namespace
+
+Owned<TexturePage> PictureLoader::loadFile(const std::string& path) {
+    return load(path, {}, readPictureSize(path), _decoding);
+}
+
+Owned<TexturePage> PictureLoader::loadFileWhenDrawn(const std::string& path) {
+    return load(path, {}, readPictureSize(path), Decoding::WhenDrawn);
+}
+
+Owned<TexturePage> PictureLoader::loadSheet(const std::string& path) {
+    const PictureSize size = readPictureSize(path);
+    Owned<TexturePage> page = load(path, {}, size, Decoding::WhenDrawn);
+    // A photograph has no frames to cut, and its texture is not in rows of pixels.
+    if (!size.isJpeg)
+        static_cast<Picture&>(*page).holdOnlyFramesAsked();
+    return page;
+}
+
+Owned<TexturePage> PictureLoader::loadBytes(const std::string& path, std::string_view bytes) {
+    return load(path, bytes, readPictureSize(path, bytes), _decoding);
+}
+
+const std::shared_ptr<StripSignal>& PictureLoader::stripsArrived() {
+    if (!_stripsArrived)
+        _stripsArrived = std::make_shared<StripSignal>();
+    return _stripsArrived;
+}
+
+void PictureLoader::endFrame() {
+    ++_frame;
+    _hasGivenBack = false; // A frame that has been shown lets go of what it no longer draws.
+    for (const Watch<Picture>& picture : _pictures)
+        if (picture) {
+            picture->releaseIfUnseenFor(UNSEEN_FRAMES);
+            picture->decodeFramesAsked();
+        }
+}
+
+Owned<TexturePage> PictureLoader::load(const std::string& path, std::string_view bytes, PictureSize size,
+                                       Decoding decoding) {
+    Owned<Picture> picture = makeOwned<Picture>(*this, path, bytes, size);
+    if (decoding == Decoding::InBackground)
+        picture->prefetch();
+    std::erase_if(_pictures, [](const Watch<Picture>& known) { return !known; });
+    _pictures.emplace_back(picture.get());
+    return picture;
+}
+
+void PictureLoader::letGoOfGivenBack() {
+    if (!std::exchange(_hasGivenBack, false))
+        return;
+    if (!_nothing) {
+        _nothing.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+        constexpr std::uint32_t CLEAR = 0;
+        if (!_nothing || SDL_UpdateTexture(_nothing.get(), nullptr, &CLEAR, sizeof CLEAR) != 0)
+            return;
+        SDL_SetTextureBlendMode(_nothing.get(), SDL_BLENDMODE_BLEND);
+    }
+    // Between frames, and clear: nothing shows of it. Reading a pixel waits until the driver has drawn it.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    std::uint32_t read = 0;
+    SDL_RenderCopy(_renderer, _nothing.get(), nullptr, &pixel);
+    SDL_RenderReadPixels(_renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &read, sizeof read);
+#ifdef __GLIBC__
+    // And the allocator gives back the pages that the last screen's strips, files and objects left free.
+    malloc_trim(0);
+#endif
+}
+
+void PictureLoader::setRenderer(SDL_Renderer* renderer) {
+    for (const Watch<Picture>& picture : _pictures)
+        if (picture)
+            picture->forgetTextures();
+    _hasGivenBack = false;
+    _nothing.reset();
+    _renderer = renderer;
+}
+
+void PictureLoader::uploadUntil(std::chrono::steady_clock::time_point deadline) {
+    if (!_stripsArrived || !_renderer) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    for (;;) {
+        {
+            std::unique_lock hold(_stripsArrived->lock);
+            if (!_stripsArrived->wake.wait_until(hold, deadline, [this] { return _stripsArrived->arrived; }))
+                return;
+            _stripsArrived->arrived = false;
+        }
+        for (const Watch<Picture>& picture : _pictures)
+            if (picture)
+                picture->uploadArrivals();
+    }
+}
+
+std::vector<PictureLoader::HeldPicture> PictureLoader::heldPictures() const {
+    std::vector<HeldPicture> held;
+    for (const Watch<Picture>& picture : _pictures)
+        if (picture && picture->heldBytes() > 0)
+            held.push_back({picture->source, picture->width, picture->height, picture->heldBytes()});
+    return held;
+}
+
+} // namespace tindravel

@@ -1,0 +1,244 @@
+#include "host/sound/Speakers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "audio/SilentOutput.h"
+#include "host/pictures/Background.h"
+
+namespace tindravel {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr int BUFFER_FRAMES = 1024; ///< 23 ms.
+/// Longer files are decoded while they play: a minute of samples takes 10 MB.
+constexpr double LONGEST_DECODED_SECONDS = 20;
+/// The longest that closing waits for the last sounds to fade out.
+constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(200);
+
+class MixedVoice : public Voice {
+public:
+    MixedVoice(Mixer& mixer, std::unique_ptr<SampleSource> source, double gain)
+        : _mixer(mixer), _channel(mixer.add(std::move(source), gain)) {}
+    MixedVoice(const MixedVoice&) = delete;
+    MixedVoice& operator=(const MixedVoice&) = delete;
+    ~MixedVoice() override { _mixer.stop(*_channel); }
+
+    void setGain(double gain) override { _mixer.setGain(*_channel, gain); }
+    void setPaused(bool paused) override { _mixer.setPaused(*_channel, paused); }
+
+private:
+    Mixer& _mixer;
+    Mixer::ChannelPtr _channel;
+};
+
+class StreamedClip : public SoundClip {
+public:
+    StreamedClip(Mixer& mixer, std::string path, double seconds)
+        : _mixer(mixer), _path(std::move(path)), _seconds(seconds) {}
+
+    State state() override { return State::Ready; }
+    double seconds() const override { return _seconds; }
+    std::unique_ptr<Voice> play(double gain, bool looping) override {
+        return std::make_unique<MixedVoice>(_mixer, std::make_unique<StreamedSource>(_path, looping), gain);
+    }
+
+private:
+    Mixer& _mixer;
+    std::string _path;
+    double _seconds;
+};
+
+class DecodedClip : public SoundClip {
+public:
+    DecodedClip(Mixer& mixer, std::future<DecodedSound> decoding)
+        : _mixer(mixer), _decoding(std::move(decoding)) {}
+    DecodedClip(Mixer& mixer, DecodedSound sound)
+        : _mixer(mixer), _sound(std::make_shared<const DecodedSound>(std::move(sound))) {}
+
+    State state() override {
+        if (isDone(_decoding))
+            _sound = std::make_shared<const DecodedSound>(_decoding.get());
+        return _decoding.valid() ? State::Loading : _sound->samples.empty() ? State::Failed : State::Ready;
+    }
+
+    double seconds() const override { return _sound->seconds(); }
+
+    std::unique_ptr<Voice> play(double gain, bool looping) override {
+        return std::make_unique<MixedVoice>(_mixer, std::make_unique<DecodedSource>(_sound, looping), gain);
+    }
+
+private:
+    Mixer& _mixer;
+    std::future<DecodedSound> _decoding;
+    /// Shared with the voices, so that one that fades out after its clip has gone still has it.
+    std::shared_ptr<const DecodedSound> _sound;
+};
+
+/// What a timed sound has handed to the sound card, and when. Shared, as the mixer may outlive the voice
+/// by a fade.
+class HandedOver {
+public:
+    struct Last {
+        std::int64_t frames = 0;
+        /// A pause takes only what its fade needs; the rest of that buffer is silence.
+        std::int64_t framesShortOfABuffer = 0;
+        steady_clock::time_point at;
+    };
+
+    Last last() const {
+        const std::scoped_lock lock(_mutex);
+        return _last;
+    }
+    void record(std::int64_t frames, std::int64_t framesShortOfABuffer) {
+        const Last taken{frames, framesShortOfABuffer, steady_clock::now()};
+        const std::scoped_lock lock(_mutex);
+        _last = taken;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    Last _last;
+};
+
+/// Hands out samples in memory and records each time it does.
+class TimedSource : public SampleSource {
+public:
+    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver)
+        : _samples(std::move(samples)), _handedOver(std::move(handedOver)) {}
+
+    /// Runs on the sound card's thread. Counts on past the end, as the silence after it still has to
+    /// play; a pause that stands still asks for nothing, and so leaves the record as it was.
+    std::size_t read(std::span<std::int16_t> samples) override {
+        if (samples.empty())
+            return 0;
+        const std::size_t from = std::min(_next, _samples.size());
+        const std::size_t count = std::min(samples.size(), _samples.size() - from);
+        std::copy_n(_samples.begin() + static_cast<std::ptrdiff_t>(from), count, samples.begin());
+        std::fill(samples.begin() + static_cast<std::ptrdiff_t>(count), samples.end(), 0);
+        _next += samples.size();
+        const auto frames = static_cast<std::int64_t>(samples.size() / CHANNELS);
+        _handedOver->record(static_cast<std::int64_t>(_next / CHANNELS),
+                            std::max<std::int64_t>(BUFFER_FRAMES - frames, 0));
+        return samples.size();
+    }
+
+private:
+    Samples _samples;
+    std::shared_ptr<HandedOver> _handedOver;
+    std::size_t _next = 0;
+};
+
+/// Plays samples in memory once, and knows to the sample what it has handed to the sound card, and when.
+class TimedMixedVoice : public TimedVoice {
+public:
+    TimedMixedVoice(Mixer& mixer, Samples samples, double gain)
+        : _frames(static_cast<double>(samples.size() / CHANNELS)),
+          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver), gain) {}
+
+    void setGain(double gain) override { _voice.setGain(gain); }
+    void setPaused(bool paused) override {
+        _voice.setPaused(paused);
+        _isPaused = paused;
+    }
+
+    double secondsHeard() const override {
+        const HandedOver::Last last = _handedOver->last();
+        if (last.frames == 0)
+            return 0;
+        const double sinceHanded = std::chrono::duration<double>(steady_clock::now() - last.at).count();
+        // The card takes the next buffer about when it has played one; paused, it plays out what it has.
+        // A buffer that a pause filled only in part still takes a buffer's time to reach the ear.
+        const int framesStillToPlay = (_isPaused ? BUFFERS_AHEAD_OF_THE_EAR : 1) * BUFFER_FRAMES;
+        const double heard =
+            static_cast<double>(last.frames + last.framesShortOfABuffer -
+                                BUFFERS_AHEAD_OF_THE_EAR * BUFFER_FRAMES) +
+            std::clamp(sinceHanded * SAMPLE_RATE, 0.0, static_cast<double>(framesStillToPlay));
+        return std::clamp(heard, 0.0, std::min(_frames, static_cast<double>(last.frames))) / SAMPLE_RATE;
+    }
+
+private:
+    /// Between our mix and the ear: the buffer just mixed, and those that SDL and the card still hold.
+    /// SDL2 does not report a card's delay. Measured through its disk driver into a pipe that holds one
+    /// buffer, emptied a buffer at a time at the pace of a card: just after each mix, what has been
+    /// heard lies 3.9 to 4.0 buffers behind what the mixer has taken.
+    static constexpr int BUFFERS_AHEAD_OF_THE_EAR = 4;
+
+    const double _frames;
+    const std::shared_ptr<HandedOver> _handedOver = std::make_shared<HandedOver>();
+    std::atomic<bool> _isPaused = false;
+    MixedVoice _voice;
+};
+
+/// Runs on the sound card's thread.
+void fill(void* mixer, Uint8* bytes, int length) {
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
+}
+
+} // namespace
+
+Speakers::Speakers() {
+    if (_audio) {
+        const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = CHANNELS,
+                                   .samples = BUFFER_FRAMES,
+                                   .callback = fill,
+                                   .userdata = &_mixer};
+        _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
+    if (_device == 0)
+        reportError(std::string("playing without sound: ") + SDL_GetError());
+    else
+        SDL_PauseAudioDevice(_device, 0);
+}
+
+Speakers::~Speakers() {
+    if (_device == 0)
+        return;
+    _mixer.stopAll();
+    const auto giveUp = std::chrono::steady_clock::now() + LONGEST_FADE_ON_CLOSING;
+    while (!_mixer.isSilent() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SDL_CloseAudioDevice(_device);
+}
+
+std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
+    if (_device == 0)
+        return SilentOutput().load(path);
+    if (const double seconds = Mp3File(path).seconds(); seconds > LONGEST_DECODED_SECONDS)
+        return std::make_unique<StreamedClip>(_mixer, path, seconds);
+    return std::make_unique<DecodedClip>(_mixer, inBackground([path] { return decodeMp3(path); }));
+}
+
+std::unique_ptr<SoundClip> Speakers::clipOf(Samples samples) {
+    if (_device == 0 || samples.empty())
+        return nullptr;
+    return std::make_unique<DecodedClip>(_mixer, DecodedSound{std::move(samples), CHANNELS});
+}
+
+std::unique_ptr<TimedVoice> Speakers::playTimed(Samples samples, double gain) {
+    if (_device == 0 || samples.empty())
+        return nullptr;
+    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain);
+}
+
+void Speakers::setRuntimeGain(double gain) {
+    _runtimeGain = gain;
+    applyGains();
+}
+
+void Speakers::setVolume(double volume) {
+    _systemVolume = std::clamp(volume, 0.0, 1.0);
+    applyGains();
+}
+
+void Speakers::applyGains() {
+    _mixer.setMasterGain(_runtimeGain * _systemVolume);
+}
+
+} // namespace tindravel

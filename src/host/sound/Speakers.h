@@ -1,0 +1,49 @@
+// Sound through SDL2 and our own mixer. Short sounds are decoded whole before they play; longer ones,
+// the music, as they play.
+#pragma once
+
+#include "audio/AudioOutput.h"
+#include "host/Sdl.h"
+#include "host/sound/Mixer.h"
+#include "runtime/Device.h"
+
+namespace tindravel {
+
+/// A playing whose place can be read on any thread: the sound clock of a video.
+class TimedVoice : public Voice {
+public:
+    /// Seconds of the sound that the listener has heard by now, as near as the sound card lets us
+    /// know: it reports only when it takes the next buffer.
+    virtual double secondsHeard() const = 0;
+};
+
+class Speakers : public AudioOutput, public SystemVolume {
+public:
+    /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
+    /// its clips.
+    Speakers();
+    /// Lets what still plays fade out first.
+    ~Speakers() override;
+
+    /// Decodes the MP3 file in the background.
+    std::unique_ptr<SoundClip> load(const std::string& path) override;
+    /// A clip that is ready at once; null where there is nothing to play or nothing to play it on.
+    std::unique_ptr<SoundClip> clipOf(Samples samples);
+    /// Plays the samples once, from now; null where there is nothing to play or nothing to play it on.
+    std::unique_ptr<TimedVoice> playTimed(Samples samples, double gain);
+    void setRuntimeGain(double gain) override;
+
+    double volume() const override { return _systemVolume; }
+    void setVolume(double volume) override;
+
+private:
+    void applyGains();
+
+    SdlSubsystem _audio{SDL_INIT_AUDIO};
+    Mixer _mixer;
+    SDL_AudioDeviceID _device = 0;
+    double _runtimeGain = 1;
+    double _systemVolume = 1;
+};
+
+} // namespace tindravel

@@ -1,0 +1,274 @@
+// A video as it plays: its pictures, its end, and its picture beside the sound that a listener hears.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "host/sound/Speakers.h"
+#include "host/video/LiveVideo.h"
+#include "host/window/WindowTest.h"
+#include "runtime/Files.h"
+
+namespace tindravel {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+double secondsBetween(steady_clock::time_point from, steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+/// Lasts 8 s at 24 pictures a second, each a grey a step lighter than the one before, with a steady
+/// tone throughout.
+const std::string CLOCK_FILM = sourceFolder() + "/tests/data/clock.mp4";
+constexpr double CLOCK_PICTURES_PER_SECOND = 24;
+
+/// The number of the picture whose grey is on the screen; none while it is black.
+std::optional<int> clockPicture(Color color) {
+    if (color == BLACK)
+        return std::nullopt;
+    constexpr double STUDIO_SWING = 255.0 / 219; // The video's greys start at 16, the screen's at 0.
+    constexpr int FIRST_GREY = 32 - 16;
+    return static_cast<int>(std::lround((color >> 16 & 0xFF) / STUDIO_SWING)) - FIRST_GREY;
+}
+
+struct Playing {
+    struct Showing {
+        int picture = 0;
+        steady_clock::time_point at;
+        double secondsHeard = 0; ///< Of the sound by then.
+    };
+
+    steady_clock::time_point start = steady_clock::now();
+    std::vector<Showing> shown; ///< Each picture when it first shows.
+    std::optional<steady_clock::time_point> finished;
+};
+
+/// Plays videos as the game does; a subclass chooses where their sound goes.
+struct VideoPlayingTest : WindowTest {
+    /// Runs the game and draws at 60 frames a second until the video finishes; `act` runs before each
+    /// frame with the seconds played so far.
+    Playing play(LiveVideo& video, const std::function<void(double)>& act = {}) {
+        Playing playing;
+        video.finished.add(listener, [&] { playing.finished = steady_clock::now(); });
+        video.showOnPlane({0, 0, 200, 100});
+        constexpr auto FRAME = std::chrono::microseconds(16'667);
+        for (auto next = playing.start; !playing.finished && next - playing.start < 30s; next += FRAME) {
+            std::this_thread::sleep_until(next);
+            if (act)
+                act(secondsBetween(playing.start, steady_clock::now()));
+            game.runFrames(1);
+            const std::optional<int> picture = clockPicture(drawnAt(100, 50, &video));
+            if (picture && (playing.shown.empty() || playing.shown.back().picture != *picture))
+                playing.shown.push_back({*picture, steady_clock::now(), secondsHeard()});
+        }
+        EXPECT_TRUE(playing.finished);
+        return playing;
+    }
+
+    /// Of all the sound that the speakers have played.
+    virtual double secondsHeard() const { return 0; }
+
+    Owner listener;
+};
+
+struct LiveVideoTest : VideoPlayingTest {
+    static constexpr Color RED = 0xC02020;
+    static constexpr Color BLUE = 0x2040C0;
+
+    bool noSoundCard = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Speakers speakers;
+};
+
+TEST_F(LiveVideoTest, PlaysToItsEndOnThePlaneOrInSoftwareAndStandsStillWhilePaused) {
+    addHalf(0, {50, 30});
+    LiveVideo video(sourceFolder() + "/tests/data/red-then-blue.mp4", speakers, true);
+    bool finished = false;
+    video.finished.add(listener, [&] { finished = true; });
+    video.showOnPlane({40, 20, 128, 64});
+
+    // Pausing before each look keeps a slow machine from missing the red half.
+    ASSERT_TRUE(runUntil([&] {
+        video.setPaused(true);
+        return drawnAt(100, 50, &video) != BLACK;
+    }));
+    std::this_thread::sleep_for(600ms);
+    EXPECT_THAT(drawnAt(100, 50, &video), IsColor(RED));
+    EXPECT_THAT(drawnAt(58, 38, &video), IsColor(0xC80000)) << "the plane lies beneath the display";
+    EXPECT_THAT(drawnAt(30, 50, &video), IsColor(BLACK));
+
+    video.setPaused(false);
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+    EXPECT_THAT(drawnAt(100, 50, &video), IsColor(BLUE));
+    video.showInSoftware({40, 20, 128, 64});
+    EXPECT_THAT(drawnAt(58, 38, &video), IsColor(BLUE)) << "the fallback lies above it";
+}
+
+TEST_F(LiveVideoTest, AFileThatIsNoVideoIsReportedOnceAndNeverFinishes) {
+    CapturedErrors errors;
+    LiveVideo video(sheetFile, speakers, true);
+    video.finished.add(listener, [] { FAIL(); });
+    ASSERT_TRUE(runUntil([&] { return !errors.lines.empty(); }));
+    game.runFrames(10);
+    EXPECT_THAT(drawnAt(100, 50, &video), IsColor(BLACK));
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("sheet.png")));
+}
+
+TEST_F(LiveVideoTest, AFileCutShortOrBrokenOffEndsWhereItsReadablePartDoes) {
+    const std::string whole = readFile(CLOCK_FILM).value();
+    const std::size_t cut = whole.size() * 55 / 100;
+    const struct {
+        std::string name;
+        std::string bytes;
+    } files[] = {
+        {"cut.mp4", whole.substr(0, cut)},
+        {"broken.mp4", whole.substr(0, cut) + std::string(whole.size() - cut, '\0')},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = game.device.data / name;
+        ASSERT_FALSE(writeFileAtomically(path, bytes));
+        CapturedErrors errors;
+        LiveVideo video(path, speakers, true);
+        const Playing playing = play(video);
+        ASSERT_TRUE(playing.finished && !playing.shown.empty());
+
+        const double lastPictureSeconds = playing.shown.back().picture / CLOCK_PICTURES_PER_SECOND;
+        EXPECT_THAT(lastPictureSeconds, testing::AllOf(testing::Gt(2.5), testing::Lt(6)));
+        EXPECT_LT(secondsBetween(playing.shown.back().at, *playing.finished), 0.5) << "it does not freeze";
+        ASSERT_THAT(errors.lines,
+                    ElementsAre(testing::ContainsRegex("the file ends at [0-9.]+ s of its 8.0 s")));
+        const double reportedSeconds = std::stod(errors.lines[0].substr(errors.lines[0].find(" at ") + 4));
+        EXPECT_NEAR(reportedSeconds, secondsBetween(playing.shown.front().at, *playing.finished), 0.25);
+        EXPECT_NEAR(reportedSeconds, lastPictureSeconds, 0.6);
+        const Samples sound = decodeVideoSound(path);
+        const std::span beforeItsEnd(sound.end() - CHANNELS * SAMPLE_RATE / 50,
+                                     sound.end() - CHANNELS * SAMPLE_RATE / 100);
+        EXPECT_GT(std::ranges::max(beforeItsEnd), 8000);
+        EXPECT_EQ(sound.back(), 0) << "its sound fades out rather than stops dead";
+    }
+}
+
+/// The listener: takes what the sound card puts out from a pipe at a pace of its own, the disk driver
+/// writing as fast as it is taken, and counts what it has heard of a sound that is never silent. A
+/// pause fades out within a block, and so a block's sound lasts to its last loud sample.
+class PipeListener {
+public:
+    explicit PipeListener(const std::string& path) {
+        mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
+        _pipe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        fcntl(_pipe, F_SETPIPE_SZ, sizeof(Block));
+        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        _thread = std::jthread([this](const std::stop_token& stop) { listen(stop); });
+    }
+    PipeListener(const PipeListener&) = delete;
+    PipeListener& operator=(const PipeListener&) = delete;
+    ~PipeListener() {
+        _thread.request_stop();
+        _thread.join();
+        close(_pipe);
+    }
+
+    /// Of the pace at which sound cards in general take their sound.
+    std::atomic<double> pace = 1;
+
+    double secondsHeard() const {
+        const steady_clock::time_point at = steady_clock::now();
+        const std::scoped_lock lock(_mutex);
+        const double inBlock =
+            std::clamp(secondsBetween(_blockTakenAt, at) * SAMPLE_RATE * pace, 0.0, _blockSoundFrames);
+        return (_framesBeforeBlock + inBlock) / SAMPLE_RATE;
+    }
+
+private:
+    static constexpr int BLOCK_FRAMES = 1024;
+    static constexpr int LOUD = 1000;
+    /// Longer than a steady tone stays below LOUD about a zero crossing.
+    static constexpr std::ptrdiff_t QUIET_FRAMES_OF_A_TONE = SAMPLE_RATE / 1000;
+    using Block = std::array<std::int16_t, BLOCK_FRAMES * CHANNELS>;
+
+    void listen(const std::stop_token& stop) {
+        Block block{};
+        for (auto next = steady_clock::now(); !stop.stop_requested();
+             next += std::chrono::duration_cast<steady_clock::duration>(
+                 std::chrono::duration<double>(BLOCK_FRAMES / (SAMPLE_RATE * pace)))) {
+            std::this_thread::sleep_until(next);
+            const ssize_t bytes = read(_pipe, block.data(), sizeof block);
+            if (bytes <= 0)
+                continue;
+            const std::span taken(block.data(), bytes / sizeof(std::int16_t));
+            const std::scoped_lock lock(_mutex);
+            _framesBeforeBlock += _blockSoundFrames;
+            const auto lastLoud = std::find_if(taken.rbegin(), taken.rend(),
+                                               [](int sample) { return std::abs(sample) > LOUD; });
+            const std::ptrdiff_t frames = std::ssize(taken) / CHANNELS;
+            const std::ptrdiff_t soundFrames = (taken.rend() - lastLoud + CHANNELS - 1) / CHANNELS;
+            _blockSoundFrames =
+                static_cast<double>(soundFrames >= frames - QUIET_FRAMES_OF_A_TONE ? frames : soundFrames);
+            _blockTakenAt = steady_clock::now();
+        }
+    }
+
+    int _pipe = -1;
+    mutable std::mutex _mutex;
+    double _framesBeforeBlock = 0;
+    double _blockSoundFrames = 0;
+    steady_clock::time_point _blockTakenAt;
+    std::jthread _thread;
+};
+
+/// Alone in a run of the tests, as their figures are times.
+struct LiveVideoInRealTime : VideoPlayingTest {
+    double secondsHeard() const override { return soundCard.secondsHeard(); }
+
+    PipeListener soundCard{game.device.data / "sound card"};
+    Speakers speakers;
+};
+
+TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
+    const struct {
+        std::string what;
+        double soundPace;
+        std::chrono::milliseconds extraTimePerPicture;
+    } cases[] = {
+        {"a sound card 1 % slow, and a pause", 0.99, 0ms},
+        {"a decoder that takes 55 ms a picture", 1, 55ms},
+    };
+    for (const auto& [what, soundPace, extraTimePerPicture] : cases) {
+        SCOPED_TRACE(what);
+        soundCard.pace = soundPace;
+        const double heardBefore = soundCard.secondsHeard();
+        LiveVideo video(CLOCK_FILM, speakers, true, extraTimePerPicture);
+        bool isPaused = false;
+        const Playing playing = play(video, [&](double seconds) {
+            if (soundPace < 1 && isPaused != (seconds >= 3 && seconds < 3.5))
+                video.setPaused(isPaused = !isPaused);
+        });
+        ASSERT_FALSE(playing.shown.empty());
+
+        double worstGapSeconds = 0;
+        for (const auto& [picture, at, heard] : playing.shown) {
+            const double gap = picture / CLOCK_PICTURES_PER_SECOND - (heard - heardBefore);
+            worstGapSeconds = std::max(worstGapSeconds, std::abs(gap));
+            if (soundPace < 1) {
+                const double seconds = secondsBetween(playing.start, at);
+                EXPECT_FALSE(seconds > 3.2 && seconds < 3.5) << "picture " << picture << " during the pause";
+            }
+        }
+        EXPECT_LT(worstGapSeconds, 0.045);
+        EXPECT_EQ(playing.shown.front().picture, 0);
+        EXPECT_GE(playing.shown.back().picture, 185) << "it plays to the end";
+        EXPECT_GT(playing.shown.size(), soundPace < 1 ? 190 : 60);
+        EXPECT_GT(secondsBetween(playing.start, *playing.finished), soundPace < 1 ? 8.45 : 7.95);
+    }
+}
+
+} // namespace
+} // namespace tindravel
