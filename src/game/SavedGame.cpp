@@ -26,7 +26,7 @@ SavedLevel& SavedGame::level(int number) {
         .levels.at((number - 1) % Constants::NUM_TOT_LIVEL_FOR_CHAP);
 }
 
-void SavedGame::merge(const SavedGame& other) {
+void SavedGame::merge(const SavedGame& other, Records keep) {
     for (std::size_t index = 0; index < powerUps.size(); ++index)
         powerUps[index].available |= other.powerUps[index].available;
 
@@ -43,7 +43,9 @@ void SavedGame::merge(const SavedGame& other) {
             SavedLevel& ours = chapters[chapter].levels[index];
             const SavedLevel& theirs = other.chapters[chapter].levels[index];
             ours.available |= theirs.available;
-            if (ours.available && theirs.collectable > ours.collectable) {
+            const bool better = keep == Records::WithMoreCoins ? theirs.collectable > ours.collectable
+                                                               : theirs.punteggio > ours.punteggio;
+            if (ours.available && better) {
                 ours.collectable = theirs.collectable;
                 ours.punteggio = theirs.punteggio;
             }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/Constants.h"
 
@@ -43,8 +44,18 @@ struct SavedVideo {
 };
 
 struct SavedGame {
+    struct Reading;
+    /// Which of two records of a level is kept.
+    enum class Records {
+        WithMoreCoins,   ///< Another device's record.
+        WithHigherScore, ///< This device's own: a record is only ever replaced by a higher score.
+    };
+
     static SavedGame firstStart();
-    /// Nothing unless the text is a whole saved game, with a number wherever one belongs.
+    /// Nothing unless the text is XML whose root is `data`. A value that does not read, or is missing,
+    /// is the first start's; a number beyond what the game writes is the nearest that it does write.
+    static std::optional<Reading> readXml(std::string_view text);
+    /// Nothing unless the text is a whole saved game, every value as the game writes it.
     static std::optional<SavedGame> fromXml(std::string_view text);
     std::string toXml() const;
 
@@ -54,7 +65,7 @@ struct SavedGame {
     SavedLevel& level(int number);
 
     /// Adds the other game's progress to this one's, and leaves the settings alone.
-    void merge(const SavedGame& other);
+    void merge(const SavedGame& other, Records keep);
 
     bool operator==(const SavedGame&) const = default;
 
@@ -66,6 +77,12 @@ struct SavedGame {
     std::string version; ///< Of the game that made the document.
     double volumeBG = 0.7;
     double volumeSFX = 0.7;
+};
+
+struct SavedGame::Reading {
+    SavedGame game;
+    /// One line for each value that was not taken as it stands, naming it and what was taken instead.
+    std::vector<std::string> changes;
 };
 
 } // namespace tindravel

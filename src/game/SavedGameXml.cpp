@@ -1,6 +1,6 @@
 // The saved game as a document. One walk over its fields, `transfer`, serves reading and writing.
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -13,85 +13,143 @@ namespace tindravel {
 namespace {
 
 constexpr std::string_view DECLARATION = R"(<?xml version="1.0" encoding="utf-8" ?>)";
-constexpr int MOST_COINS = 3;
-constexpr int NO_LIMIT = std::numeric_limits<int>::max();
 
 /// Stands for an element's own text where an attribute's name is asked for.
 constexpr const char* TEXT = nullptr;
 
+/// The numbers that the game writes in a field: from `least` to `most`, in steps of `step` from `least`
+/// (of any size where it is 0).
+struct Span {
+    double least;
+    double most;
+    double step;
+
+    double nearest(double value) const {
+        value = std::clamp(value, least, most);
+        return step > 0 ? std::min(most, least + std::round((value - least) / step) * step) : value;
+    }
+};
+
+constexpr int MOST_COINS = 3;
+/// The bulb of every level starts with six (Levels/pieces/bulb.tx), and no catapult gives back more.
+constexpr int MOST_SHIELDS = 6;
+/// The portal gun's, the longest effect that a power-up is given.
+constexpr double LONGEST_EFFECT_MS = 30000;
+
+constexpr Span COINS{0, MOST_COINS, 1};
+// Coins and shields both count in thousands.
+constexpr Span SCORES{
+    0, MOST_COINS* Constants::COINS_POINTS_VALUE + MOST_SHIELDS* Constants::RIMBALZI_POINTS_VALUE,
+    Constants::RIMBALZI_POINTS_VALUE};
+/// With one, letting go fires the power-up; the game gives none any other number.
+constexpr Span CHARGES{0, 1, 1};
+constexpr Span DELAYS{0, LONGEST_EFFECT_MS, 0};
+constexpr Span DURATIONS{0, LONGEST_EFFECT_MS, 1};
+constexpr Span VOLUMES{0, 1, 0};
+
 class Writer {
 public:
-    pugi::xml_node child(pugi::xml_node parent, const std::string& name, std::size_t /*nth*/ = 0) {
+    using Place = pugi::xml_node;
+
+    Place child(Place parent, const std::string& name, std::optional<std::size_t> /*nth*/ = {}) {
         return parent.append_child(name.c_str());
     }
-    void field(pugi::xml_node node, const char* attribute, const std::string& value) {
+    void field(Place node, const char* attribute, const std::string& value) {
         if (attribute)
             node.append_attribute(attribute) = value.c_str();
         else
             node.text() = value.c_str();
     }
-    void field(pugi::xml_node node, const char* attribute, bool value) {
+    void field(Place node, const char* attribute, bool value) {
         field(node, attribute, std::string(value ? "true" : "false"));
     }
-    void field(pugi::xml_node node, const char* attribute, double value) {
-        field(node, attribute, formatNumber(value));
-    }
-    void field(pugi::xml_node node, const char* attribute, int value, int /*most*/) {
-        field(node, attribute, std::to_string(value));
+    template <class Number>
+    void field(Place node, const char* attribute, Number value, Span /*span*/) {
+        field(node, attribute, fmt::format("{}", value));
     }
 };
 
+/// Leaves a field that it cannot read as it was, and says so.
 class Reader {
 public:
-    pugi::xml_node child(pugi::xml_node parent, const std::string& name, std::size_t nth = 0) {
-        pugi::xml_node node = parent.child(name.c_str());
-        for (; nth > 0; --nth)
-            node = node.next_sibling(name.c_str());
-        whole &= !node.empty();
-        return node;
+    struct Place {
+        pugi::xml_node node;
+        std::string where; ///< As "data/Chapters/Chap0/punteggio[3]".
+    };
+
+    Place child(const Place& parent, const std::string& name, std::optional<std::size_t> nth = {}) {
+        Place place{parent.node.child(name.c_str()), (parent.where.empty() ? "" : parent.where + '/') + name +
+                                                         (nth ? fmt::format("[{}]", *nth + 1) : "")};
+        for (std::size_t count = nth.value_or(0); count > 0 && place.node; --count)
+            place.node = place.node.next_sibling(name.c_str());
+        if (!place.node && parent.node)
+            changes.push_back(place.where + " is missing; the first start's values are taken");
+        return place;
     }
-    void field(pugi::xml_node node, const char* attribute, std::string& value) {
-        whole &= !attribute || !node.attribute(attribute).empty();
-        value = attribute ? node.attribute(attribute).value() : node.text().get();
+    void field(const Place& place, const char* attribute, std::string& value) {
+        if (text(place, attribute, value))
+            value = place.node.attribute(attribute).value();
     }
-    void field(pugi::xml_node node, const char* attribute, bool& value) {
-        const std::string word = text(node, attribute);
-        value = word == "true";
-        whole &= value || word == "false";
+    void field(const Place& place, const char* attribute, bool& value) {
+        const auto word = text(place, attribute, value ? "true" : "false");
+        if (!word)
+            return;
+        if (*word == "true" || *word == "false")
+            value = *word == "true";
+        else
+            change(place, attribute, *word, value ? "true" : "false");
     }
-    void field(pugi::xml_node node, const char* attribute, double& value) {
-        const auto number = parseNumber(text(node, attribute));
-        whole &= number.has_value();
-        value = number.value_or(0);
-    }
-    void field(pugi::xml_node node, const char* attribute, int& value, int most) {
-        double number = 0;
-        field(node, attribute, number);
-        whole &= number >= 0 && number <= most && number == std::floor(number);
-        value = whole ? static_cast<int>(number) : 0;
+    template <class Number>
+    void field(const Place& place, const char* attribute, Number& value, Span span) {
+        const auto word = text(place, attribute, fmt::format("{}", value));
+        if (!word)
+            return;
+        const auto number = parseNumber(*word);
+        if (!number) {
+            change(place, attribute, *word, fmt::format("{}", value));
+            return;
+        }
+        value = static_cast<Number>(span.nearest(*number));
+        if (value != *number)
+            change(place, attribute, *word, fmt::format("{}", value));
     }
 
-    bool whole = true;
+    std::vector<std::string> changes;
 
 private:
-    std::string text(pugi::xml_node node, const char* attribute) {
-        std::string value;
-        field(node, attribute, value);
-        return std::string(trimmed(value));
+    static std::string name(const Place& place, const char* attribute) {
+        return attribute ? place.where + '@' + attribute : place.where;
+    }
+    void change(const Place& place, const char* attribute, std::string_view word, std::string_view taken) {
+        changes.push_back(fmt::format("{} is \"{}\", which the game does not write; {} is taken",
+                                      name(place, attribute), word, taken));
+    }
+    /// Nothing where the value is missing.
+    std::optional<std::string> text(const Place& place, const char* attribute, std::string_view standing) {
+        if (!place.node)
+            return std::nullopt;
+        if (!attribute)
+            return std::string(trimmed(place.node.text().get()));
+        const pugi::xml_attribute found = place.node.attribute(attribute);
+        if (found.empty()) {
+            changes.push_back(fmt::format("{} is missing; {} is taken", name(place, attribute), standing));
+            return std::nullopt;
+        }
+        return std::string(trimmed(found.value()));
     }
 };
 
 template <class Direction, class Game>
-void transfer(Direction& xml, pugi::xml_node document, Game& game) {
-    const auto data = xml.child(document, "data");
+void transfer(Direction& xml, typename Direction::Place root, Game& game) {
+    const auto data = xml.child(root, "data");
 
     const auto powerUps = xml.child(data, "powerUp");
     for (std::size_t index = 0; auto& powerUp : game.powerUps) {
         const auto node = xml.child(powerUps, std::string(POWER_UP_NAMES[index++]));
         xml.field(xml.child(node, "available"), TEXT, powerUp.available);
-        xml.field(xml.child(node, "charges"), TEXT, powerUp.charges, NO_LIMIT);
-        xml.field(xml.child(node, "delay"), TEXT, powerUp.delay);
-        xml.field(xml.child(node, "duration"), TEXT, powerUp.duration, NO_LIMIT);
+        xml.field(xml.child(node, "charges"), TEXT, powerUp.charges, CHARGES);
+        xml.field(xml.child(node, "delay"), TEXT, powerUp.delay, DELAYS);
+        xml.field(xml.child(node, "duration"), TEXT, powerUp.duration, DURATIONS);
     }
 
     const auto chapters = xml.child(data, "Chapters");
@@ -101,8 +159,8 @@ void transfer(Direction& xml, pugi::xml_node document, Game& game) {
         for (std::size_t index = 0; auto& level : chapter.levels) {
             const auto node = xml.child(chapterNode, "punteggio", index++);
             xml.field(node, "available", level.available);
-            xml.field(node, "collectable", level.collectable, MOST_COINS);
-            xml.field(node, TEXT, level.punteggio);
+            xml.field(node, "collectable", level.collectable, COINS);
+            xml.field(node, TEXT, level.punteggio, SCORES);
         }
     }
 
@@ -117,23 +175,29 @@ void transfer(Direction& xml, pugi::xml_node document, Game& game) {
     xml.field(xml.child(data, "path"), "url", game.path);
     xml.field(xml.child(data, "version"), "value", game.version);
     const auto volume = xml.child(data, "Volume");
-    xml.field(volume, "BG", game.volumeBG);
-    xml.field(volume, "SFX", game.volumeSFX);
+    xml.field(volume, "BG", game.volumeBG, VOLUMES);
+    xml.field(volume, "SFX", game.volumeSFX, VOLUMES);
 }
 
 } // namespace
 
-std::optional<SavedGame> SavedGame::fromXml(std::string_view text) {
+std::optional<SavedGame::Reading> SavedGame::readXml(std::string_view text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
+        !document.child("data"))
         return std::nullopt;
-    SavedGame game;
+    Reading reading{firstStart(), {}};
     Reader reader;
-    transfer(reader, document, game);
-    // A timer cannot wait for less than no time.
-    for (const SavedPowerUp& powerUp : game.powerUps)
-        reader.whole &= powerUp.delay >= 0 && powerUp.delay <= NO_LIMIT;
-    return reader.whole ? std::optional(game) : std::nullopt;
+    transfer(reader, {document, ""}, reading.game);
+    reading.changes = std::move(reader.changes);
+    return reading;
+}
+
+std::optional<SavedGame> SavedGame::fromXml(std::string_view text) {
+    auto reading = readXml(text);
+    if (!reading || !reading->changes.empty())
+        return std::nullopt;
+    return std::move(reading->game);
 }
 
 std::string SavedGame::toXml() const {

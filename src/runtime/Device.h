@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "runtime/BuiltInFiles.h"
 #include "runtime/EventSignal.h"
@@ -81,6 +82,10 @@ public:
 
     /// Asks the program to end after the current frame.
     virtual void quit() = 0;
+
+    /// Hears, on any thread, that one of the player's files cannot be written. It keeps its old contents,
+    /// and the game tries again at its next save and at the end.
+    virtual void fileNotSaved(const std::string& /*path*/, std::error_code /*error*/) {}
 };
 
 } // namespace tindravel

@@ -1,4 +1,5 @@
-// Writes files whole on a thread of its own, so that no frame waits for the disk.
+// Writes files whole on a thread of its own, so that no frame waits for the disk. The thread runs only
+// while there is something to write: a process without writes waiting may fork.
 #pragma once
 
 #include <condition_variable>
@@ -8,39 +9,50 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tindravel {
 
 class FileWriter {
 public:
-    /// Hears, on the writer's thread, of each file that could not be written. That file keeps its old
-    /// contents.
+    /// Hears, on the writer's thread, that a file could not be written; it keeps its old contents. It
+    /// hears it once, until the file has been written again.
     using Failure = std::function<void(const std::string& path, std::error_code error)>;
 
     explicit FileWriter(Failure onFailure) : _onFailure(std::move(onFailure)) {}
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
-    /// Makes the writes asked for first.
+    /// Makes the writes asked for first, and tries the unwritten files once more.
     ~FileWriter() { finish(); }
 
-    /// Writes as writeFileAtomically does, later but in the order asked. A file that still waits for its
-    /// turn gets these contents in place of those it had.
-    void write(const std::string& path, std::string contents);
-    /// Returns once every write asked for so far is made or has failed. No thread of the writer's runs then.
+    /// Writes the same contents to each of the paths in turn, as writeFileAtomically does, later but in
+    /// the order asked: a path is never given these contents before the one ahead of it. The same paths
+    /// still waiting for their turn get these contents in place of those they had. A file that could not
+    /// be written is tried again, with the last contents asked for it, at each later write and at finish.
+    void write(std::vector<std::string> paths, std::string contents);
+    /// Tries the unwritten files again, and returns once every write asked for so far is made or has
+    /// failed. No thread of the writer's runs then.
     void finish();
 
 private:
     struct Job {
-        std::string path;
+        std::vector<std::string> paths;
         std::string contents;
     };
 
+    /// With the lock held. Returns the thread that ran last, to be joined without it.
+    [[nodiscard]] std::thread requeueUnwrittenAndStart();
     void writeWaitingFiles();
+    void writeJob(const Job& job);
+    /// With the lock held.
+    bool isWaiting(const std::string& path) const;
 
     Failure _onFailure;
     std::mutex _lock;
     std::condition_variable _idle;
     std::deque<Job> _waiting;
+    std::vector<Job> _unwritten;       ///< One path each, in the order of their failures.
+    std::vector<std::string> _failing; ///< Heard of by _onFailure, and not written since.
     bool _running = false;
     std::thread _thread;
 };

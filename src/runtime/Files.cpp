@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tindravel {
@@ -49,7 +50,7 @@ std::optional<std::string> readFile(const std::string& path) {
     return contents;
 }
 
-std::error_code writeFileAtomically(const std::string& path, std::string_view contents) {
+std::error_code replaceFile(const std::string& path, std::string_view contents) {
     std::error_code error;
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
         fs::create_directories(folder, error);
@@ -61,6 +62,22 @@ std::error_code writeFileAtomically(const std::string& path, std::string_view co
     if (error)
         std::remove(temporary.c_str());
     return error;
+}
+
+std::error_code syncFolder(const std::string& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return lastError();
+    const bool synced = fsync(descriptor) == 0;
+    const std::error_code error = synced ? std::error_code() : lastError();
+    close(descriptor);
+    return error;
+}
+
+std::error_code writeFileAtomically(const std::string& path, std::string_view contents) {
+    if (const std::error_code error = replaceFile(path, contents))
+        return error;
+    return syncFolder(fs::path(path).parent_path());
 }
 
 std::string fileStem(std::string_view path) {

@@ -2,16 +2,30 @@
 
 #include <stdexcept>
 
+#include <pthread.h>
+
 #include "runtime/Device.h"
 #include "runtime/Diagnostics.h"
 
 namespace tindravel {
 
-Runtime::Runtime(Device& device, std::uint64_t seed) : device(device), _seed(seed) {
+Runtime::Runtime(Device& device, std::uint64_t seed)
+    : device(device), files([&device](const std::string& path, std::error_code error) {
+          reportError("cannot save " + path + ": " + error.message());
+          device.fileNotSaved(path, error);
+      }),
+      _seed(seed) {
     if (_current)
         throw std::logic_error("only one Runtime may exist at a time");
     _current = this;
     reseed();
+    static const bool finishesBeforeAFork = pthread_atfork(
+                                                [] {
+                                                    if (_current)
+                                                        _current->files.finish();
+                                                },
+                                                nullptr, nullptr) == 0;
+    (void)finishesBeforeAFork;
 }
 
 Runtime::~Runtime() {

@@ -1,5 +1,6 @@
-// The services that every layer shares: the device, the clock, the random numbers and the safe point
-// at which released objects are freed. There is one at a time, made before the engine and outliving it.
+// The services that every layer shares: the device, the clock, the random numbers, the writer of the
+// player's files and the safe point at which released objects are freed. There is one at a time, made
+// before the engine and outliving it, and it ends once its files are written.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "runtime/Clock.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Random.h"
 
 namespace tindravel {
@@ -50,6 +52,9 @@ public:
     Random decorRandom{0}; ///< For what is only seen.
     /// Frames a second at which the host ticks; 0 while the game is in the background.
     int frameRate = DEFAULT_FRAME_RATE;
+    /// A file that it cannot write is reported, and the device hears of it. Before the process forks it
+    /// finishes, since the copy would have none of its thread.
+    FileWriter files;
 
 private:
     static inline Runtime* _current = nullptr;

@@ -14,6 +14,7 @@
 namespace tindravel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -92,27 +93,49 @@ TEST_F(Saving, TheStorageCopyWinsAndReadsBackExactly) {
     EXPECT_EQ(saved, advancedGame());
 }
 
-TEST_F(Saving, ADamagedCopyIsKeptAsideAndTheOtherOneUsed) {
+TEST_F(Saving, ADamagedCopyIsMendedFromTheOtherAndKeptAsideIfItIsNoSavedGame) {
     const std::string good = advancedGame().toXml();
-    const std::string damaged[] = {
-        "",
-        good.substr(0, good.size() / 2),
-        "<other/>",
-        replaced(good, R"(<punteggio available="false" collectable="0">0</punteggio>)", ""),
-        replaced(good, "<video8", "<video9"),
-        replaced(good, "17000", "lots"),
-        replaced(good, R"(collectable="2")", R"(collectable="1e99")"),
-        replaced(good, R"(SFX="0.7")", R"(SFX="nan")"),
+    const struct {
+        std::string text;
+        bool keptAside;
+    } damaged[] = {
+        {"", true},
+        {good.substr(0, good.size() / 2), true},
+        {"<other/>", true},
+        {replaced(good, R"(<punteggio available="false" collectable="0">0</punteggio>)", ""), false},
+        {replaced(good, "<video8", "<video9"), false},
+        {replaced(good, "17000", "lots"), false},
+        {replaced(good, R"(collectable="2")", R"(collectable="1e99")"), false},
+        {replaced(good, R"(SFX="0.7")", R"(SFX="nan")"), false},
     };
-    for (const std::string& text : damaged) {
+    for (const auto& [text, keptAside] : damaged) {
+        std::filesystem::remove(storage + ".bad");
         write(storage, text);
         write(documents, good);
         errors.lines.clear();
         HandleXML_Game::load();
         EXPECT_EQ(saved, advancedGame()) << text;
         EXPECT_EQ(readFile(storage), good);
-        EXPECT_EQ(readFile(storage + ".bad"), text);
-        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("gameState.xml.bad")));
+        EXPECT_EQ(readFile(storage + ".bad"), keptAside ? std::optional(text) : std::nullopt);
+        EXPECT_THAT(errors.lines, Contains(HasSubstr(keptAside ? "gameState.xml.bad" : " taken")));
+    }
+}
+
+TEST_F(Saving, TheNewestProgressOfEitherCopyIsTakenWithTheSettingsOfTheFirst) {
+    SavedGame behind = advancedGame();
+    SavedGame ahead = advancedGame();
+    ahead.level(1) = {true, 1, 19000};
+    ahead.level(3).available = ahead.videos[2].played = ahead.powerUps[3].available = true;
+    ahead.volumeBG = 0.2;
+    for (const bool storageAhead : {false, true}) {
+        write(storage, (storageAhead ? ahead : behind).toXml());
+        write(documents, (storageAhead ? behind : ahead).toXml());
+        HandleXML_Game::load();
+        SavedGame expected = ahead;
+        expected.volumeBG = (storageAhead ? ahead : behind).volumeBG;
+        EXPECT_EQ(saved, expected);
+        EXPECT_EQ(readFile(storage), expected.toXml());
+        EXPECT_EQ(readFile(documents), expected.toXml());
     }
 }
 

@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "audio/SoundManager.h"
+#include "framework/GameEngine.h"
 #include "game/GameData.h"
 #include "game/utility/HandleXML_Game.h"
 #include "levels/LevelPlan.h"
 #include "runtime/Diagnostics.h"
+#include "runtime/Files.h"
+#include "runtime/Runtime.h"
 #include "support/LevelPlayTest.h"
 #include "whole/Abuse.h"
 
@@ -82,6 +86,82 @@ TEST_F(DamagedSave, InTheCloudNeverTakesProgressAway) {
         ASSERT_TRUE(errors.lines.empty() || local == good) << value;
         ASSERT_TRUE(local.level(2).available && local.level(1).collectable >= 2 &&
                     local.level(1).collectable <= 3);
+    }
+}
+
+struct DamagedValue {
+    std::string_view from, to;
+    std::string_view named; ///< In the diagnostic.
+    void (*taken)(SavedGame&);
+};
+
+/// Each damage is in both copies.
+const DamagedValue DAMAGED_VALUES[] = {
+    {R"(BG="0.3")", R"(BG="loud")", "data/Volume@BG", [](SavedGame& game) { game.volumeBG = 0.7; }},
+    {R"(BG="0.3")", R"(BG="1e300")", "data/Volume@BG", [](SavedGame& game) { game.volumeBG = 1; }},
+    {R"(collectable="2")", R"(collectable="4")", "Chap0/punteggio[1]@collectable",
+     [](SavedGame& game) { game.level(1).collectable = 3; }},
+    {"<charges>0</charges>", "<charges>99999999999</charges>", "TrajectoryProjector/charges",
+     [](SavedGame& game) { game.powerUps[0].charges = 1; }},
+    {">17000<", ">1e999<", "Chap0/punteggio[1]", [](SavedGame& game) { game.level(1).punteggio = 0; }},
+    {">17000<", ">1e308<", "Chap0/punteggio[1]", [](SavedGame& game) { game.level(1).punteggio = 24000; }},
+    {">17000<", ">17400<", "Chap0/punteggio[1]", [](SavedGame& game) { game.level(1).punteggio = 17000; }},
+    {R"(<Volume BG="0.3" SFX="0.4" />)", "", "data/Volume is missing",
+     [](SavedGame& game) { game.volumeBG = game.volumeSFX = 0.7; }},
+    {R"(<version value="0.9" />)", "", "data/version is missing",
+     [](SavedGame& game) { game.version = Constants::APPLICATION_VERSION; }},
+    {R"(<Chap1 available="true">)", R"(<Chap1 available="si">)", "Chap1@available",
+     [](SavedGame& game) { game.chapters[1].available = false; }},
+};
+
+struct DamagedSaveInBothCopies : PlayTest {
+    static SavedGame withProgress() {
+        SavedGame game = SavedGame::firstStart();
+        game.level(1) = {true, 2, 17000};
+        game.level(2).available = game.chapters[1].available = game.level(15).available = true;
+        game.videos[0] = {true, true};
+        game.volumeBG = 0.3;
+        game.volumeSFX = 0.4;
+        game.version = "0.9";
+        return game;
+    }
+    void writeBoth(const std::string& text) {
+        for (const char* folder : {"/storage", "/documents"})
+            ASSERT_FALSE(writeFileAtomically(data.path() + folder + "/Tindravel/gameState.xml", text));
+    }
+    static SavedGame onDisk(const std::string& folder) {
+        HandleXML_Game::finishSaving();
+        return SavedGame::fromXml(readFile(folder + "/Tindravel/gameState.xml").value()).value();
+    }
+};
+
+TEST_F(DamagedSaveInBothCopies, KeepsEveryValueThatReadsAndTakesTheNearestTheGameWrites) {
+    for (const DamagedValue& damage : DAMAGED_VALUES) {
+        SCOPED_TRACE(damage.to.empty() ? damage.from : damage.to);
+        std::string text = withProgress().toXml();
+        text.replace(text.find(damage.from), damage.from.size(), damage.to);
+        writeBoth(text);
+        SavedGame expected = withProgress();
+        damage.taken(expected);
+
+        const CapturedErrors errors;
+        ASSERT_EQ(game().screen(), "mainMenu");
+        EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr(damage.named)));
+        EXPECT_EQ(GameData::XML_GAME, expected);
+        EXPECT_LE(engine().soundManager().soundGroup("BGM").volume(), 1);
+
+        play("open 2\nlaunch -120 3\nuntil end win");
+        for (const std::string& folder :
+             {runtime().device.storageFolder(), runtime().device.documentsFolder()}) {
+            SavedGame saved = onDisk(folder);
+            EXPECT_EQ(saved.level(1), expected.level(1));
+            EXPECT_GT(saved.level(2).punteggio, 0);
+            EXPECT_TRUE(saved.chapters[1].available == expected.chapters[1].available &&
+                        saved.level(15).available);
+            EXPECT_EQ(saved.volumeBG, expected.volumeBG);
+            EXPECT_EQ(saved.volumeSFX, expected.volumeSFX);
+        }
+        closeGame();
     }
 }
 
