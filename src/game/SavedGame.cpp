@@ -1,6 +1,7 @@
 #include "game/SavedGame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tindravel {
 
@@ -22,6 +23,10 @@ SavedPowerUp* SavedGame::powerUp(std::string_view name) {
 }
 
 SavedLevel& SavedGame::level(int number) {
+    return const_cast<SavedLevel&>(std::as_const(*this).level(number));
+}
+
+const SavedLevel& SavedGame::level(int number) const {
     return chapters.at((number - 1) / Constants::NUM_TOT_LIVEL_FOR_CHAP)
         .levels.at((number - 1) % Constants::NUM_TOT_LIVEL_FOR_CHAP);
 }

@@ -63,6 +63,7 @@ struct SavedGame {
     SavedPowerUp* powerUp(std::string_view name);
     /// By its number across the game, 1 to 98.
     SavedLevel& level(int number);
+    const SavedLevel& level(int number) const;
 
     /// Adds the other game's progress to this one's, and leaves the settings alone.
     void merge(const SavedGame& other, Records keep);

@@ -153,7 +153,7 @@ TEST_F(DamagedSaveInBothCopies, KeepsEveryValueThatReadsAndTakesTheNearestTheGam
         play("open 2\nlaunch -120 3\nuntil end win");
         for (const std::string& folder :
              {runtime().device.storageFolder(), runtime().device.documentsFolder()}) {
-            SavedGame saved = onDisk(folder);
+            const SavedGame saved = onDisk(folder);
             EXPECT_EQ(saved.level(1), expected.level(1));
             EXPECT_GT(saved.level(2).punteggio, 0);
             EXPECT_TRUE(saved.chapters[1].available == expected.chapters[1].available &&
