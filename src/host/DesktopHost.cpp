@@ -69,6 +69,7 @@ void DesktopHost::runFrame() {
     for (int ticks = _pacer.takeDueTicks(steady_clock::now(), _runtime.frameRate); ticks > 0; --ticks)
         _engine->tick();
     draw();
+    _unsaved.showOnce();
 }
 
 void DesktopHost::sleepUntilEvent() {

@@ -3,6 +3,7 @@
 
 #include "display/DrawList.h"
 #include "host/FolderDevice.h"
+#include "host/UnsavedWarning.h"
 #include "host/pictures/PictureLoader.h"
 #include "host/sound/Speakers.h"
 #include "host/window/Fingers.h"
@@ -25,6 +26,7 @@ public:
     void run(GameEngine& engine);
 
     SystemVolume& systemVolume() override { return speakers; }
+    void fileNotSaved(const std::string& path, std::error_code error) override { _unsaved.note(path, error); }
 
     PictureLoader pictures{PictureLoader::Decoding::InBackground};
     Speakers speakers;
@@ -39,6 +41,10 @@ private:
     void setFocus(bool hasFocus);
     void draw();
 
+    /// In a message window. It outlives the runtime, whose files are finished as it ends.
+    UnsavedWarning _unsaved{[](const std::string& words) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tindravel", words.c_str(), nullptr);
+    }};
     std::optional<Window> _window;
     Runtime _runtime;
     GameEngine* _engine = nullptr;

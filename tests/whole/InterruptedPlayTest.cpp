@@ -100,8 +100,8 @@ private:
     std::FILE* _answers = nullptr;
 };
 
-struct KilledGame : testing::Test, TestRuntime {
-    KilledGame() { Constants::reset(); }
+struct InterruptedPlay : testing::Test, TestRuntime {
+    InterruptedPlay() { Constants::reset(); }
 
     SavedGame copyIn(const std::string& folder) {
         const auto game = SavedGame::fromXml(readFile(folder + "/Tindravel/gameState.xml").value_or(""));
@@ -112,7 +112,7 @@ struct KilledGame : testing::Test, TestRuntime {
     CapturedErrors errors;
 };
 
-TEST_F(KilledGame, WithSavesStillQueuedStartsWithTheNewestProgressOfEitherCopy) {
+TEST_F(InterruptedPlay, ByKillsWithSavesStillQueuedStartsWithTheNewestProgressOfEitherCopy) {
     Random random = abuseRandom(4);
     SavedGame before = SavedGame::firstStart();
     int lostInTheWindow = 0;

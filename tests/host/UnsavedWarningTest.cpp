@@ -1,0 +1,32 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "host/UnsavedWarning.h"
+
+namespace tindravel {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(UnsavedWarning, NamesEveryFolderAndWhyOnceInARun) {
+    std::vector<std::string> shown;
+    UnsavedWarning warning([&](const std::string& words) { shown.push_back(words); });
+    warning.showOnce();
+    const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+    std::thread([&] {
+        warning.note("/home/a/storage/Tindravel/gameState.xml", full);
+        warning.note("/home/a/documents/Tindravel/gameState.xml", full);
+    }).join();
+    warning.showOnce();
+    warning.note("/home/a/storage/Tindravel/gameState.xml", full);
+    warning.showOnce();
+    EXPECT_THAT(shown,
+                ElementsAre(AllOf(HasSubstr("\n/home/a/storage/Tindravel\n/home/a/documents/Tindravel\n"),
+                                  HasSubstr(full.message()))));
+}
+
+} // namespace
+} // namespace tindravel
