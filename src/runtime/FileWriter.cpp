@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "runtime/Files.h"
@@ -58,58 +58,64 @@ std::thread FileWriter::requeueUnwrittenAndStart() {
 }
 
 void FileWriter::writeWaitingFiles() {
+    // The files in place whose folders are not yet synced. The folders are synced once no other write
+    // waits, so that a save that follows closely waits for no sync of the one before.
+    std::vector<Job> unsynced;
     for (;;) {
         Job job;
         {
             const std::scoped_lock hold(_lock);
-            if (_waiting.empty()) {
+            if (_waiting.empty() && unsynced.empty()) {
                 _running = false;
                 _idle.notify_all();
                 return;
             }
-            job = std::move(_waiting.front());
-            _waiting.pop_front();
+            if (!_waiting.empty()) {
+                job = std::move(_waiting.front());
+                _waiting.pop_front();
+            }
         }
-        writeJob(job);
+        if (job.paths.empty())
+            syncFolders(unsynced);
+        for (const std::string& path : job.paths) {
+            const std::error_code error = replaceFile(path, job.contents);
+            settle(path, job.contents, error);
+            if (error)
+                continue;
+            std::erase_if(unsynced, [&](const Job& file) { return file.paths[0] == path; });
+            unsynced.push_back({{path}, job.contents});
+        }
     }
 }
 
-void FileWriter::writeJob(const Job& job) {
-    std::vector<std::error_code> errors;
-    for (const std::string& path : job.paths)
-        errors.push_back(replaceFile(path, job.contents));
-    // Every file is in place before any folder is synced, so that the next file waits for no sync.
-    std::set<std::filesystem::path> synced;
-    for (std::size_t index = 0; index < job.paths.size(); ++index) {
-        const std::filesystem::path folder = std::filesystem::path(job.paths[index]).parent_path();
-        if (errors[index] || synced.contains(folder))
-            continue;
-        errors[index] = syncFolder(folder);
-        if (!errors[index])
-            synced.insert(folder);
+void FileWriter::syncFolders(std::vector<Job>& files) {
+    std::map<std::filesystem::path, std::error_code> folders;
+    for (const Job& file : files) {
+        const std::filesystem::path folder = std::filesystem::path(file.paths[0]).parent_path();
+        if (!folders.contains(folder))
+            folders[folder] = syncFolder(folder);
+        if (folders[folder])
+            settle(file.paths[0], file.contents, folders[folder]);
     }
+    files.clear();
+}
 
-    for (std::size_t index = 0; index < job.paths.size(); ++index) {
-        const std::string& path = job.paths[index];
-        bool tell = false;
-        {
-            const std::scoped_lock hold(_lock);
-            const auto failing = std::ranges::find(_failing, path);
-            if (!errors[index]) {
-                if (failing != _failing.end())
-                    _failing.erase(failing);
-                continue;
-            }
-            if (!isWaiting(path))
-                _unwritten.push_back({{path}, job.contents});
-            if (failing == _failing.end()) {
-                _failing.push_back(path);
-                tell = true;
-            }
+void FileWriter::settle(const std::string& path, const std::string& contents, std::error_code error) {
+    {
+        const std::scoped_lock hold(_lock);
+        const auto failing = std::ranges::find(_failing, path);
+        if (!error) {
+            if (failing != _failing.end())
+                _failing.erase(failing);
+            return;
         }
-        if (tell)
-            _onFailure(path, errors[index]);
+        if (!isWaiting(path))
+            _unwritten.push_back({{path}, contents});
+        if (failing != _failing.end())
+            return;
+        _failing.push_back(path);
     }
+    _onFailure(path, error);
 }
 
 bool FileWriter::isWaiting(const std::string& path) const {

@@ -26,7 +26,8 @@ public:
     ~FileWriter() { finish(); }
 
     /// Writes the same contents to each of the paths in turn, as writeFileAtomically does, later but in
-    /// the order asked: a path is never given these contents before the one ahead of it. The same paths
+    /// the order asked: a path is never given these contents before the one ahead of it. The folders are
+    /// synced once no other write waits. The same paths
     /// still waiting for their turn get these contents in place of those they had. A file that could not
     /// be written is tried again, with the last contents asked for it, at each later write and at finish.
     void write(std::vector<std::string> paths, std::string contents);
@@ -43,7 +44,10 @@ private:
     /// With the lock held. Returns the thread that ran last, to be joined without it.
     [[nodiscard]] std::thread requeueUnwrittenAndStart();
     void writeWaitingFiles();
-    void writeJob(const Job& job);
+    /// Empties `files`.
+    void syncFolders(std::vector<Job>& files);
+    /// Records how writing a file went, and tells of a new failure.
+    void settle(const std::string& path, const std::string& contents, std::error_code error);
     /// With the lock held.
     bool isWaiting(const std::string& path) const;
 

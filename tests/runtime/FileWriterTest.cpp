@@ -14,9 +14,9 @@ namespace {
 using testing::ElementsAre;
 
 struct FileWriterTest : testing::Test {
-    FileWriter writer{[this](const std::string& path, std::error_code) { failed.push_back(path); }};
-    TemporaryFolder folder;
+    TemporaryFolder folder; ///< Outlives the writer, which tries its unwritten files once more as it ends.
     std::vector<std::string> failed; ///< Read only once the writer has finished.
+    FileWriter writer{[this](const std::string& path, std::error_code) { failed.push_back(path); }};
 };
 
 TEST_F(FileWriterTest, EachFileEndsWithTheLastContentsAskedFor) {
