@@ -20,6 +20,7 @@
 #include "game/utility/HandleAssets.h"
 #include "game/utility/HandleVolumes.h"
 #include "game/utility/HandleXML_Game.h"
+#include "runtime/Files.h"
 #include "support/PlayTest.h"
 #include "support/ShownNodes.h"
 
@@ -298,6 +299,18 @@ TEST_F(MenusTest, ASavedVolumeOutOfRangeIsHeardAtTheNearestEnd) {
     closeGame();
     EXPECT_EQ(volumes(), (Json{{"music", 0.0}, {"effects", 1.0}}));
     EXPECT_EQ(HandleVolumes::groupVolume(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST_F(MenusTest, ASavedVolumeFarBeyondItsEndPutsTheThumbWhereTheEndPutsIt) {
+    saved().volumeSFX = 1;
+    std::string text = saved().toXml();
+    text.replace(text.find(R"(BG="0.7")"), 8, R"(BG="1e300")");
+    closeGame();
+    for (const char* copy : {"/storage", "/documents"})
+        ASSERT_FALSE(writeFileAtomically(data.path() + copy + "/Tindravel/gameState.xml", text));
+    go({"options"});
+    EXPECT_EQ(saved().volumeBG, 1);
+    EXPECT_EQ(boundsOf("gear:music").x, boundsOf("gear:effects").x);
 }
 
 TEST_F(MenusTest, TheCloudSwitchCarriesProgressToAnotherDevice) {
