@@ -102,21 +102,23 @@ TEST_F(InterruptedSave, ByADiskThatFillsUpAtAnyByteUntilRoomComesBack) {
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
-    int steps = 0;
+    int onDisk = 0;
     for (rlim_t room = 0; room < withProgress(1).toXml().size(); room += abuseRounds(499, 1)) {
+        const int next = onDisk % MOST_STEPS + 1;
         const rlimit limit{room, unlimited.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
-        HandleXML_Game::saveXML_GAME(withProgress(++steps));
+        HandleXML_Game::saveXML_GAME(withProgress(next));
         HandleXML_Game::finishSaving();
         setrlimit(RLIMIT_FSIZE, &unlimited);
         ASSERT_EQ(errors.lines.size(), 2U);
-        EXPECT_EQ(progressOnDisk(device.storageFolder()), steps - 1);
-        EXPECT_EQ(progressOnDisk(device.documentsFolder()), steps - 1);
+        EXPECT_EQ(progressOnDisk(device.storageFolder()), onDisk);
+        EXPECT_EQ(progressOnDisk(device.documentsFolder()), onDisk);
 
         // As when the game ends.
         HandleXML_Game::finishSaving();
-        EXPECT_EQ(progressOnDisk(device.storageFolder()), steps);
-        EXPECT_EQ(progressOnDisk(device.documentsFolder()), steps);
+        EXPECT_EQ(progressOnDisk(device.storageFolder()), next);
+        EXPECT_EQ(progressOnDisk(device.documentsFolder()), next);
+        onDisk = next;
         errors.lines.clear();
     }
     std::signal(SIGXFSZ, previousHandler);
