@@ -63,14 +63,13 @@ struct DamagedSave : testing::Test, TestRuntime {
     CapturedErrors errors;
 };
 
-TEST_F(DamagedSave, IsTurnedAwayOrSavesAndLoadsAgain) {
+TEST_F(DamagedSave, IsTurnedAwayOrReadAsAGameThatSavesAndLoadsWhole) {
     Random random = abuseRandom(1);
     for (int round = abuseRounds(1'000, 40'000); round > 0; --round) {
         const std::string text = damaged(good.toXml(), random);
-        if (const auto game = SavedGame::fromXml(text)) {
-            const auto again = SavedGame::fromXml(game->toXml());
-            ASSERT_TRUE(again && again->chapters == game->chapters && again->powerUps == game->powerUps)
-                << text;
+        if (const auto reading = SavedGame::readXml(text)) {
+            ASSERT_EQ(SavedGame::fromXml(reading->game.toXml()), reading->game) << text;
+            ASSERT_EQ(reading->changes.empty(), SavedGame::fromXml(text) == reading->game) << text;
         }
     }
 }
