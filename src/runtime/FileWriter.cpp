@@ -8,6 +8,11 @@
 #include "runtime/Files.h"
 
 namespace tindravel {
+namespace {
+
+constexpr std::chrono::milliseconds FOLDER_SYNC_DELAY{50};
+
+} // namespace
 
 void FileWriter::write(std::vector<std::string> paths, std::string contents) {
     std::thread finished;
@@ -23,6 +28,7 @@ void FileWriter::write(std::vector<std::string> paths, std::string contents) {
             _waiting.push_back({std::move(paths), std::move(contents)});
         finished = requeueUnwrittenAndStart();
     }
+    _wake.notify_one();
     if (finished.joinable())
         finished.join();
 }
@@ -32,13 +38,16 @@ void FileWriter::finish() {
     {
         const std::scoped_lock hold(_lock);
         finished = requeueUnwrittenAndStart();
+        _hurry = true;
     }
+    _wake.notify_one();
     if (finished.joinable())
         finished.join();
     std::thread last;
     {
         std::unique_lock hold(_lock);
         _idle.wait(hold, [this] { return !_running; });
+        _hurry = false;
         last = std::move(_thread);
     }
     if (last.joinable())
@@ -58,13 +67,15 @@ std::thread FileWriter::requeueUnwrittenAndStart() {
 }
 
 void FileWriter::writeWaitingFiles() {
-    // The files in place whose folders are not yet synced. The folders are synced once no other write
-    // waits, so that a save that follows closely waits for no sync of the one before.
+    // The files in place whose folders are not yet synced. The folders are synced a moment after the
+    // last write, so that the saves that follow closely wait for no sync, and share one.
     std::vector<Job> unsynced;
     for (;;) {
         Job job;
         {
-            const std::scoped_lock hold(_lock);
+            std::unique_lock hold(_lock);
+            if (_waiting.empty() && !unsynced.empty())
+                _wake.wait_for(hold, FOLDER_SYNC_DELAY, [this] { return !_waiting.empty() || _hurry; });
             if (_waiting.empty() && unsynced.empty()) {
                 _running = false;
                 _idle.notify_all();

@@ -27,7 +27,7 @@ public:
 
     /// Writes the same contents to each of the paths in turn, as writeFileAtomically does, later but in
     /// the order asked: a path is never given these contents before the one ahead of it. The folders are
-    /// synced once no other write waits. The same paths
+    /// synced a moment after the last write, or at finish. The same paths
     /// still waiting for their turn get these contents in place of those they had. A file that could not
     /// be written is tried again, with the last contents asked for it, at each later write and at finish.
     void write(std::vector<std::string> paths, std::string contents);
@@ -54,10 +54,12 @@ private:
     Failure _onFailure;
     std::mutex _lock;
     std::condition_variable _idle;
+    std::condition_variable _wake; ///< The writer's, when it has more to do or is hurried.
     std::deque<Job> _waiting;
     std::vector<Job> _unwritten;       ///< One path each, in the order of their failures.
     std::vector<std::string> _failing; ///< Heard of by _onFailure, and not written since.
     bool _running = false;
+    bool _hurry = false; ///< While finish waits.
     std::thread _thread;
 };
 
