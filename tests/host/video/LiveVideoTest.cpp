@@ -27,6 +27,7 @@ double secondsBetween(steady_clock::time_point from, steady_clock::time_point to
 /// tone throughout.
 const std::string CLOCK_FILM = sourceFolder() + "/tests/data/clock.mp4";
 constexpr double CLOCK_PICTURES_PER_SECOND = 24;
+constexpr int LAST_CLOCK_PICTURE = 191;
 
 /// The number of the picture whose grey is on the screen; none while it is black.
 std::optional<int> clockPicture(Color color) {
@@ -109,14 +110,19 @@ TEST_F(LiveVideoTest, PlaysToItsEndOnThePlaneOrInSoftwareAndStandsStillWhilePaus
     EXPECT_THAT(drawnAt(58, 38, &video), IsColor(BLUE)) << "the fallback lies above it";
 }
 
-TEST_F(LiveVideoTest, AFileThatIsNoVideoIsReportedOnceAndNeverFinishes) {
-    CapturedErrors errors;
-    LiveVideo video(sheetFile, speakers, true);
-    video.finished.add(listener, [] { FAIL(); });
-    ASSERT_TRUE(runUntil([&] { return !errors.lines.empty(); }));
-    game.runFrames(10);
-    EXPECT_THAT(drawnAt(100, 50, &video), IsColor(BLACK));
-    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("sheet.png")));
+TEST_F(LiveVideoTest, AFileThatIsMissingOrNoVideoIsReportedOnceAndFinishesAtOnce) {
+    for (const std::string& path : {sheetFile, game.device.data / "video9.mp4"}) {
+        CapturedErrors errors;
+        LiveVideo video(path, speakers, true);
+        int finished = 0;
+        video.finished.add(listener, [&] { ++finished; });
+        ASSERT_TRUE(runUntil([&] { return finished > 0; })) << path;
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(path))) << "before it finished";
+        game.runFrames(10);
+        EXPECT_EQ(finished, 1);
+        EXPECT_THAT(drawnAt(100, 50, &video), IsColor(BLACK));
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(path)));
+    }
 }
 
 TEST_F(LiveVideoTest, AFileCutShortOrBrokenOffEndsWhereItsReadablePartDoes) {
@@ -174,6 +180,8 @@ public:
         _thread.request_stop();
         _thread.join();
         close(_pipe);
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
     }
 
     /// Of the pace at which sound cards in general take their sound.
@@ -253,10 +261,14 @@ TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
         });
         ASSERT_FALSE(playing.shown.empty());
 
+        // How far the sound heard lies outside the time of the picture on the screen: a picture may show
+        // late, but not once its successor is due.
         double worstGapSeconds = 0;
         for (const auto& [picture, at, heard] : playing.shown) {
-            const double gap = picture / CLOCK_PICTURES_PER_SECOND - (heard - heardBefore);
-            worstGapSeconds = std::max(worstGapSeconds, std::abs(gap));
+            const double from = picture / CLOCK_PICTURES_PER_SECOND;
+            const double gap = std::max(from - (heard - heardBefore),
+                                        (heard - heardBefore) - (from + 1 / CLOCK_PICTURES_PER_SECOND));
+            worstGapSeconds = std::max(worstGapSeconds, gap);
             if (soundPace < 1) {
                 const double seconds = secondsBetween(playing.start, at);
                 EXPECT_FALSE(seconds > 3.2 && seconds < 3.5) << "picture " << picture << " during the pause";
@@ -264,8 +276,9 @@ TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
         }
         EXPECT_LT(worstGapSeconds, 0.045);
         EXPECT_EQ(playing.shown.front().picture, 0);
-        EXPECT_GE(playing.shown.back().picture, 185) << "it plays to the end";
-        EXPECT_GT(playing.shown.size(), soundPace < 1 ? 190 : 60);
+        EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE) << "it plays to the end";
+        // A slow decoder keeps a late picture until its successor is due.
+        EXPECT_GT(playing.shown.size(), soundPace < 1 ? 190 : 120);
         EXPECT_GT(secondsBetween(playing.start, *playing.finished), soundPace < 1 ? 8.45 : 7.95);
     }
 }
