@@ -17,8 +17,11 @@ using std::chrono::steady_clock;
 constexpr int BUFFER_FRAMES = 1024; ///< 23 ms.
 /// Longer files are decoded while they play: a minute of samples takes 10 MB.
 constexpr double LONGEST_DECODED_SECONDS = 20;
-/// The longest that closing waits for the last sounds to fade out.
-constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(200);
+/// The longest that closing waits for the last sounds to fade out and the card to play them.
+constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(400);
+/// What the card holds, and a block more.
+constexpr int BLOCKS_TO_PLAY_OUT = 5;
+constexpr auto TRY_TO_REOPEN_EVERY = std::chrono::milliseconds(500);
 
 class MixedVoice : public Voice {
 public:
@@ -182,33 +185,61 @@ void fill(void* mixer, Uint8* bytes, int length) {
 } // namespace
 
 Speakers::Speakers() {
-    if (_audio) {
-        const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
-                                   .format = AUDIO_S16SYS,
-                                   .channels = CHANNELS,
-                                   .samples = BUFFER_FRAMES,
-                                   .callback = fill,
-                                   .userdata = &_mixer};
-        _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    }
-    if (_device == 0)
+    if (!_audio || !open())
         reportError(std::string("playing without sound: ") + SDL_GetError());
-    else
+}
+
+bool Speakers::open() {
+    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = CHANNELS,
+                               .samples = BUFFER_FRAMES,
+                               .callback = fill,
+                               .userdata = &_mixer};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (_device != 0)
         SDL_PauseAudioDevice(_device, 0);
+    return _device != 0;
 }
 
 Speakers::~Speakers() {
-    if (_device == 0)
+    if (!canPlay())
         return;
     _mixer.stopAll();
-    const auto giveUp = std::chrono::steady_clock::now() + LONGEST_FADE_ON_CLOSING;
-    while (!_mixer.isSilent() && std::chrono::steady_clock::now() < giveUp)
+    const auto giveUp = steady_clock::now() + LONGEST_FADE_ON_CLOSING;
+    while (_device != 0 && !_mixer.isSilent() && steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The card takes a block as it plays one: once it has taken as many as lie between the mixer and
+    // the ear, it has played the fade. A server drops what it holds when the device closes.
+    const std::uint64_t faded = _mixer.blocksMixed();
+    while (_device != 0 && _mixer.blocksMixed() < faded + BLOCKS_TO_PLAY_OUT && steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (_device != 0)
+        SDL_CloseAudioDevice(_device);
+}
+
+void Speakers::onDeviceRemoved(SDL_AudioDeviceID device) {
+    if (device == 0 || device != _device)
+        return;
+    reportError("the sound device has gone: the game is silent until there is one again");
     SDL_CloseAudioDevice(_device);
+    _device = 0;
+    _reopenAt = steady_clock::now();
+}
+
+void Speakers::keepOpen() {
+    if (!_reopenAt || steady_clock::now() < *_reopenAt)
+        return;
+    if (open()) {
+        _reopenAt.reset();
+        diagnostic("the sound device is back");
+    } else {
+        _reopenAt = steady_clock::now() + TRY_TO_REOPEN_EVERY;
+    }
 }
 
 std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
-    if (_device == 0)
+    if (!canPlay())
         return SilentOutput().load(path);
     if (const double seconds = Mp3File(path).seconds(); seconds > LONGEST_DECODED_SECONDS)
         return std::make_unique<StreamedClip>(_mixer, path, seconds);
@@ -216,13 +247,13 @@ std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
 }
 
 std::unique_ptr<SoundClip> Speakers::clipOf(Samples samples) {
-    if (_device == 0 || samples.empty())
+    if (!canPlay() || samples.empty())
         return nullptr;
     return std::make_unique<DecodedClip>(_mixer, DecodedSound{std::move(samples), CHANNELS});
 }
 
 std::unique_ptr<TimedVoice> Speakers::playTimed(Samples samples, double gain) {
-    if (_device == 0 || samples.empty())
+    if (!canPlay() || samples.empty())
         return nullptr;
     return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain);
 }
