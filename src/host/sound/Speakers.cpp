@@ -241,8 +241,9 @@ void Speakers::keepOpen() {
 std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
     if (!canPlay())
         return SilentOutput().load(path);
-    if (const double seconds = Mp3File(path).seconds(); seconds > LONGEST_DECODED_SECONDS)
-        return std::make_unique<StreamedClip>(_mixer, path, seconds);
+    // SDL converts a rate only for a sound that is whole.
+    if (const Mp3File file(path); file.seconds() > LONGEST_DECODED_SECONDS && file.rate() == SAMPLE_RATE)
+        return std::make_unique<StreamedClip>(_mixer, path, file.seconds());
     return std::make_unique<DecodedClip>(_mixer, inBackground([path] { return decodeMp3(path); }));
 }
 
