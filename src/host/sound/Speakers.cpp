@@ -1,6 +1,7 @@
 #include "host/sound/Speakers.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -111,8 +112,8 @@ private:
 /// Hands out samples in memory and records each time it does.
 class TimedSource : public SampleSource {
 public:
-    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver)
-        : _samples(std::move(samples)), _handedOver(std::move(handedOver)) {}
+    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver, int bufferFrames)
+        : _samples(std::move(samples)), _handedOver(std::move(handedOver)), _bufferFrames(bufferFrames) {}
 
     /// Runs on the sound card's thread. Counts on past the end, as the silence after it still has to
     /// play; a pause that stands still asks for nothing, and so leaves the record as it was.
@@ -126,22 +127,43 @@ public:
         _next += samples.size();
         const auto frames = static_cast<std::int64_t>(samples.size() / CHANNELS);
         _handedOver->record(static_cast<std::int64_t>(_next / CHANNELS),
-                            std::max<std::int64_t>(BUFFER_FRAMES - frames, 0));
+                            std::max<std::int64_t>(_bufferFrames - frames, 0));
         return samples.size();
     }
 
 private:
     Samples _samples;
     std::shared_ptr<HandedOver> _handedOver;
+    const int _bufferFrames;
     std::size_t _next = 0;
 };
+
+/// Between our mix and the ear: the buffer just mixed, and those that SDL and the card still hold. SDL2
+/// tells the size of a buffer but not a card's delay, which is measured for each driver. Through the disk
+/// driver into a pipe that holds one buffer, emptied a buffer at a time at the pace of a card, what has
+/// been heard just after each mix lies 3.9 to 4.0 buffers behind what the mixer has taken. On a
+/// PulseAudio server the picture of a video that counted 4 lagged the sound that its sink played by 35 ms
+/// on average, where it led by 17 through the disk driver: the server's delay is about two buffers less.
+struct DriverDelay {
+    std::string_view driver;
+    int buffersAheadOfTheEar;
+};
+constexpr std::array DRIVER_DELAYS{DriverDelay{"disk", 4}, DriverDelay{"pulseaudio", 2}};
+/// As through the disk driver: a card holds about as much as SDL's own buffers.
+constexpr int BUFFERS_AHEAD_ELSEWHERE = 4;
+
+int buffersAheadOfTheEar(std::string_view driver) {
+    const auto* found = std::ranges::find(DRIVER_DELAYS, driver, &DriverDelay::driver);
+    return found == DRIVER_DELAYS.end() ? BUFFERS_AHEAD_ELSEWHERE : found->buffersAheadOfTheEar;
+}
 
 /// Plays samples in memory once, and knows to the sample what it has handed to the sound card, and when.
 class TimedMixedVoice : public TimedVoice {
 public:
-    TimedMixedVoice(Mixer& mixer, Samples samples, double gain)
-        : _frames(static_cast<double>(samples.size() / CHANNELS)),
-          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver), gain) {}
+    TimedMixedVoice(Mixer& mixer, Samples samples, double gain, Speakers::Delay delay)
+        : _frames(static_cast<double>(samples.size() / CHANNELS)), _delay(delay),
+          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver, delay.bufferFrames),
+                 gain) {}
 
     void setGain(double gain) override { _voice.setGain(gain); }
     void setPaused(bool paused) override {
@@ -156,22 +178,17 @@ public:
         const double sinceHanded = std::chrono::duration<double>(steady_clock::now() - last.at).count();
         // The card takes the next buffer about when it has played one; paused, it plays out what it has.
         // A buffer that a pause filled only in part still takes a buffer's time to reach the ear.
-        const int framesStillToPlay = (_isPaused ? BUFFERS_AHEAD_OF_THE_EAR : 1) * BUFFER_FRAMES;
+        const int framesAhead = _delay.buffersAheadOfTheEar * _delay.bufferFrames;
+        const int framesStillToPlay = _isPaused ? framesAhead : _delay.bufferFrames;
         const double heard =
-            static_cast<double>(last.frames + last.framesShortOfABuffer -
-                                BUFFERS_AHEAD_OF_THE_EAR * BUFFER_FRAMES) +
+            static_cast<double>(last.frames + last.framesShortOfABuffer - framesAhead) +
             std::clamp(sinceHanded * SAMPLE_RATE, 0.0, static_cast<double>(framesStillToPlay));
         return std::clamp(heard, 0.0, std::min(_frames, static_cast<double>(last.frames))) / SAMPLE_RATE;
     }
 
 private:
-    /// Between our mix and the ear: the buffer just mixed, and those that SDL and the card still hold.
-    /// SDL2 does not report a card's delay. Measured through its disk driver into a pipe that holds one
-    /// buffer, emptied a buffer at a time at the pace of a card: just after each mix, what has been
-    /// heard lies 3.9 to 4.0 buffers behind what the mixer has taken.
-    static constexpr int BUFFERS_AHEAD_OF_THE_EAR = 4;
-
     const double _frames;
+    const Speakers::Delay _delay;
     const std::shared_ptr<HandedOver> _handedOver = std::make_shared<HandedOver>();
     std::atomic<bool> _isPaused = false;
     MixedVoice _voice;
@@ -196,10 +213,14 @@ bool Speakers::open() {
                                .samples = BUFFER_FRAMES,
                                .callback = fill,
                                .userdata = &_mixer};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (_device != 0)
-        SDL_PauseAudioDevice(_device, 0);
-    return _device != 0;
+    SDL_AudioSpec obtained{};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (_device == 0)
+        return false;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _delay = {buffersAheadOfTheEar(driver ? driver : ""), obtained.samples};
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
 }
 
 Speakers::~Speakers() {
@@ -256,7 +277,7 @@ std::unique_ptr<SoundClip> Speakers::clipOf(Samples samples) {
 std::unique_ptr<TimedVoice> Speakers::playTimed(Samples samples, double gain) {
     if (!canPlay() || samples.empty())
         return nullptr;
-    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain);
+    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain, _delay);
 }
 
 void Speakers::setRuntimeGain(double gain) {

@@ -22,6 +22,12 @@ public:
 
 class Speakers : public AudioOutput, public SystemVolume {
 public:
+    /// Between the mixer and the ear.
+    struct Delay {
+        int buffersAheadOfTheEar = 4;
+        int bufferFrames = 1024;
+    };
+
     /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
     /// its clips.
     Speakers();
@@ -55,6 +61,7 @@ private:
     SdlSubsystem _audio{SDL_INIT_AUDIO};
     Mixer _mixer;
     SDL_AudioDeviceID _device = 0;
+    Delay _delay;
     /// Set while a device that had been open is gone: the next try to open one.
     std::optional<std::chrono::steady_clock::time_point> _reopenAt;
     double _runtimeGain = 1;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "host/sound/PulseServer.h"
 #include "host/sound/Speakers.h"
 #include "host/video/LiveVideo.h"
 #include "host/window/WindowTest.h"
@@ -28,6 +29,8 @@ double secondsBetween(steady_clock::time_point from, steady_clock::time_point to
 const std::string CLOCK_FILM = sourceFolder() + "/tests/data/clock.mp4";
 constexpr double CLOCK_PICTURES_PER_SECOND = 24;
 constexpr int LAST_CLOCK_PICTURE = 191;
+/// The most that picture and sound may be apart.
+constexpr double SYNC_SECONDS = 0.045;
 
 /// The number of the picture whose grey is on the screen; none while it is black.
 std::optional<int> clockPicture(Color color) {
@@ -232,6 +235,18 @@ private:
     std::jthread _thread;
 };
 
+/// How far the sound heard lies outside the time of the picture on the screen: a picture may show late,
+/// but not once its successor is due.
+double worstGapSeconds(const Playing& playing, double heardBefore) {
+    double worst = 0;
+    for (const Playing::Showing& showing : playing.shown) {
+        const double from = showing.picture / CLOCK_PICTURES_PER_SECOND;
+        const double heard = showing.secondsHeard - heardBefore;
+        worst = std::max({worst, from - heard, heard - (from + 1 / CLOCK_PICTURES_PER_SECOND)});
+    }
+    return worst;
+}
+
 /// Alone in a run of the tests, as their figures are times.
 struct LiveVideoInRealTime : VideoPlayingTest {
     double secondsHeard() const override { return soundCard.secondsHeard(); }
@@ -261,26 +276,37 @@ TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
         });
         ASSERT_FALSE(playing.shown.empty());
 
-        // How far the sound heard lies outside the time of the picture on the screen: a picture may show
-        // late, but not once its successor is due.
-        double worstGapSeconds = 0;
-        for (const auto& [picture, at, heard] : playing.shown) {
-            const double from = picture / CLOCK_PICTURES_PER_SECOND;
-            const double gap = std::max(from - (heard - heardBefore),
-                                        (heard - heardBefore) - (from + 1 / CLOCK_PICTURES_PER_SECOND));
-            worstGapSeconds = std::max(worstGapSeconds, gap);
-            if (soundPace < 1) {
-                const double seconds = secondsBetween(playing.start, at);
-                EXPECT_FALSE(seconds > 3.2 && seconds < 3.5) << "picture " << picture << " during the pause";
+        if (soundPace < 1)
+            for (const Playing::Showing& showing : playing.shown) {
+                const double seconds = secondsBetween(playing.start, showing.at);
+                EXPECT_FALSE(seconds > 3.2 && seconds < 3.5)
+                    << "picture " << showing.picture << " during the pause";
             }
-        }
-        EXPECT_LT(worstGapSeconds, 0.045);
+        EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
         EXPECT_EQ(playing.shown.front().picture, 0);
         EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE) << "it plays to the end";
         // A slow decoder keeps a late picture until its successor is due.
         EXPECT_GT(playing.shown.size(), soundPace < 1 ? 190 : 120);
         EXPECT_GT(secondsBetween(playing.start, *playing.finished), soundPace < 1 ? 8.45 : 7.95);
     }
+}
+
+/// On a sound server as a desktop has one, where the sound card's delay is not the disk driver's.
+struct LiveVideoOnASoundServerInRealTime : VideoPlayingTest {
+    double secondsHeard() const override { return recording.secondsHeard(); }
+
+    PulseServer server;
+    PulseServer::Recording recording{server};
+    Speakers speakers;
+};
+
+TEST_F(LiveVideoOnASoundServerInRealTime, ThePictureKeepsToTheSoundThatTheServerPlays) {
+    const double heardBefore = recording.secondsHeard();
+    LiveVideo video(CLOCK_FILM, speakers, true);
+    const Playing playing = play(video);
+    ASSERT_FALSE(playing.shown.empty());
+    EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
+    EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
 }
 
 } // namespace
