@@ -161,16 +161,17 @@ void PulseServer::start() {
         }
         std::this_thread::sleep_for(10ms);
     }
-    // An idle sink has played ahead into the next two seconds, and a stream is heard only after them.
-    while (sinkLatencySeconds() > PLAYS_NOW_SECONDS) {
-        if (steady_clock::now() > giveUp)
-            throw std::runtime_error("the sound server's sink does not play");
-        std::this_thread::sleep_for(50ms);
-    }
-    // A silent stream keeps the sink from going idle, and so from playing ahead again, between tests.
+    // An idle sink plays two seconds ahead at a time, and a stream is heard only after them. A silent
+    // stream keeps it from going idle; once it has played out what lay ahead, it plays as it is given.
     _keepingAwake = std::make_unique<ChildProcess>(
         std::vector<std::string>{"pacat", "--playback", "--raw", "--latency-msec=5", "/dev/zero"},
         environment(), _folder / "awake.log");
+    while (sinkLatencySeconds() > PLAYS_NOW_SECONDS) {
+        if (steady_clock::now() > giveUp + LONGEST_START)
+            throw std::runtime_error("the sound server's sink does not play: " +
+                                     readFile(_folder / "server.log").value_or(""));
+        std::this_thread::sleep_for(50ms);
+    }
 }
 
 double PulseServer::sinkLatencySeconds() const {
