@@ -1,5 +1,6 @@
 // Sound through SDL2 and our own mixer. Short sounds are decoded whole before they play; longer ones,
-// the music, as they play.
+// the music, as they play, a second ahead of the sound card. A file at another rate than ours is decoded
+// whole, as SDL converts only a whole sound.
 #pragma once
 
 #include <chrono>

@@ -43,11 +43,23 @@ void release(void* memory) {
 
 } // namespace
 
+// Every form without an alignment of its own, so that no allocation is made by one allocator and freed by
+// another.
 void* operator new(std::size_t bytes) {
     return allocate(bytes);
 }
 void* operator new[](std::size_t bytes) {
     return allocate(bytes);
+}
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t& nothrow) noexcept {
+    return operator new(bytes, nothrow);
 }
 void operator delete(void* memory) noexcept {
     release(memory);
@@ -59,6 +71,12 @@ void operator delete(void* memory, std::size_t) noexcept {
     release(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept {
+    release(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    release(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     release(memory);
 }
 
