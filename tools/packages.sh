@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libgl1
     libavcodec-dev libavformat-dev libavutil-dev libmpg123-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool pulseaudio pulseaudio-utils)
 # The asset baker's, which its own tests need too.
 BAKER_PACKAGES=(
     python3 python3-numpy python3-scipy python3-pil python3-lxml

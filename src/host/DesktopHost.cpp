@@ -64,6 +64,7 @@ void DesktopHost::runFrame() {
     pictures.uploadUntil(_pacer.nextTick());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
+    speakers.keepOpen();
     if (!_hasFocus || _runtime.frameRate <= 0)
         return;
     for (int ticks = _pacer.takeDueTicks(steady_clock::now(), _runtime.frameRate); ticks > 0; --ticks)
@@ -97,6 +98,10 @@ void DesktopHost::handle(const SDL_Event& event) {
         if (_hasFocus && !event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
             _engine->pressBackKey();
+        break;
+    case SDL_AUDIODEVICEREMOVED:
+        if (!event.adevice.iscapture)
+            speakers.onDeviceRemoved(event.adevice.which);
         break;
     case SDL_RENDER_DEVICE_RESET:
         _window->restoreTextures();

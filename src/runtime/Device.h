@@ -33,7 +33,7 @@ public:
 
 /// One playback of a video file, with its sound. It plays from when it is opened until it retires,
 /// stands still while the game has no focus, and sends its signals between frames. A file that
-/// cannot be played is reported and sends nothing. Rectangles are in screen pixels.
+/// cannot be played is reported and finishes at once. Rectangles are in screen pixels.
 class VideoStream : public Owner {
 public:
     virtual void showOnPlane(const Rect& viewport) = 0;
@@ -41,7 +41,7 @@ public:
 
     /// Where the device has a video plane: whether it renders this stream in hardware.
     EventSignal<bool> renderStateReported;
-    /// The end of the file was reached.
+    /// The end of the file was reached, or the file cannot be played.
     EventSignal<> finished;
 };
 

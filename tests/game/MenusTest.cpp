@@ -124,19 +124,35 @@ TEST_F(MenusTest, AVideoCountsAsSeenFromTheMomentItStarts) {
     EXPECT_EQ(game().screen(), MAP);
 }
 
-TEST_F(MenusTest, AVideoThatRunsOutHandsOverByItself) {
-    const TemporaryFolder application;
-    std::filesystem::create_directory_symlink(sourceFolder() + "/assets", application / "assets");
-    std::filesystem::create_directory(application / "video");
-    std::filesystem::copy(sourceFolder() + "/tests/data/red-then-blue.mp4", application / "video/video0.mp4");
-    options.appDir = application.path();
+TEST_F(MenusTest, AVideoThatRunsOutOrIsMissingHandsOverByItself) {
+    for (const bool isMissing : {false, true}) {
+        SCOPED_TRACE(isMissing ? "missing" : "a video of 1 s");
+        const TemporaryFolder application;
+        const TemporaryFolder firstLaunch;
+        std::filesystem::create_directory_symlink(sourceFolder() + "/assets", application / "assets");
+        std::filesystem::create_directory(application / "video");
+        options.dataDir = firstLaunch.path();
+        if (!isMissing)
+            std::filesystem::copy(sourceFolder() + "/tests/data/red-then-blue.mp4",
+                                  application / "video/video0.mp4");
+        options.appDir = application.path();
+        CapturedErrors errors;
 
-    play("press play\nwait 50");
-    EXPECT_EQ(game().video(), 0);
-    play("wait 60");
-    EXPECT_EQ(game().screen(), MAP);
-    go({"obloMappa:0"});
-    EXPECT_EQ(game().screen(), LEVEL_CHOICE);
+        play(isMissing ? "press play\nwait 2" : "press play\nwait 50");
+        if (isMissing) {
+            EXPECT_EQ(game().video(), std::nullopt) << "passed over at once";
+            EXPECT_THAT(errors.lines, ElementsAre(testing::HasSubstr("video0.mp4: cannot play this video")));
+            play("until sliding false");
+        } else {
+            EXPECT_EQ(game().video(), 0);
+            play("wait 60");
+            EXPECT_THAT(errors.lines, IsEmpty());
+        }
+        EXPECT_EQ(game().screen(), MAP);
+        go({"obloMappa:0"});
+        EXPECT_EQ(game().screen(), LEVEL_CHOICE);
+        closeGame();
+    }
 }
 
 TEST_F(MenusTest, AnAbandonedLevelStandsStillBehindAChaptersVideo) {

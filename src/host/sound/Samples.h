@@ -27,11 +27,13 @@ struct DecodedSound {
     }
 };
 
-/// Without the encoder's padding, so that a loop has no gap. Empty when the file is missing or no
-/// MP3. Any number of threads may call it at once.
+/// Without the encoder's padding, so that a loop has no gap, and at our rate. Empty when the file is
+/// missing or no MP3. Any number of threads may call it at once.
 DecodedSound decodeMp3(const std::string& path);
 
-/// An MP3 file, decoded bit by bit and without the encoder's padding. One that cannot be opened is empty.
+/// An MP3 file, decoded bit by bit and without the encoder's padding, at its own rate. One that cannot be
+/// opened is empty. Where it is damaged it says so once, on the error output, and plays on where the
+/// decoder finds its way again.
 class Mp3File {
 public:
     enum class Channels {
@@ -40,16 +42,19 @@ public:
     };
 
     explicit Mp3File(const std::string& path, Channels channels = Channels::Stereo);
-
     int channels() const { return _channels; }
+    int rate() const { return static_cast<int>(_rate); }
     double seconds() const;
     /// Returns how many samples it has filled: fewer than all only at the end of the file.
     std::size_t read(std::span<std::int16_t> samples);
     void rewind();
 
 private:
+    std::string _path;
     std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> _decoder;
+    long _rate = SAMPLE_RATE;
     int _channels = CHANNELS;
+    bool _isDamageReported = false;
 };
 
 } // namespace tindravel

@@ -1,6 +1,7 @@
 #include "host/sound/Speakers.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -17,8 +18,11 @@ using std::chrono::steady_clock;
 constexpr int BUFFER_FRAMES = 1024; ///< 23 ms.
 /// Longer files are decoded while they play: a minute of samples takes 10 MB.
 constexpr double LONGEST_DECODED_SECONDS = 20;
-/// The longest that closing waits for the last sounds to fade out.
-constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(200);
+/// The longest that closing waits for the last sounds to fade out and the card to play them.
+constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(400);
+/// What the card holds, and a block more.
+constexpr int BLOCKS_TO_PLAY_OUT = 5;
+constexpr auto TRY_TO_REOPEN_EVERY = std::chrono::milliseconds(500);
 
 class MixedVoice : public Voice {
 public:
@@ -108,8 +112,8 @@ private:
 /// Hands out samples in memory and records each time it does.
 class TimedSource : public SampleSource {
 public:
-    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver)
-        : _samples(std::move(samples)), _handedOver(std::move(handedOver)) {}
+    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver, int bufferFrames)
+        : _samples(std::move(samples)), _handedOver(std::move(handedOver)), _bufferFrames(bufferFrames) {}
 
     /// Runs on the sound card's thread. Counts on past the end, as the silence after it still has to
     /// play; a pause that stands still asks for nothing, and so leaves the record as it was.
@@ -123,22 +127,43 @@ public:
         _next += samples.size();
         const auto frames = static_cast<std::int64_t>(samples.size() / CHANNELS);
         _handedOver->record(static_cast<std::int64_t>(_next / CHANNELS),
-                            std::max<std::int64_t>(BUFFER_FRAMES - frames, 0));
+                            std::max<std::int64_t>(_bufferFrames - frames, 0));
         return samples.size();
     }
 
 private:
     Samples _samples;
     std::shared_ptr<HandedOver> _handedOver;
+    const int _bufferFrames;
     std::size_t _next = 0;
 };
+
+/// Between our mix and the ear: the buffer just mixed, and those that SDL and the card still hold. SDL2
+/// tells the size of a buffer but not a card's delay, which is measured for each driver. Through the disk
+/// driver into a pipe that holds one buffer, emptied a buffer at a time at the pace of a card, what has
+/// been heard just after each mix lies 3.9 to 4.0 buffers behind what the mixer has taken. On a
+/// PulseAudio server the picture of a video that counted 4 lagged the sound that its sink played by 35 ms
+/// on average, where it led by 17 through the disk driver: the server's delay is about two buffers less.
+struct DriverDelay {
+    std::string_view driver;
+    int buffersAheadOfTheEar;
+};
+constexpr std::array DRIVER_DELAYS{DriverDelay{"disk", 4}, DriverDelay{"pulseaudio", 2}};
+/// As through the disk driver: a card holds about as much as SDL's own buffers.
+constexpr int BUFFERS_AHEAD_ELSEWHERE = 4;
+
+int buffersAheadOfTheEar(std::string_view driver) {
+    const auto* found = std::ranges::find(DRIVER_DELAYS, driver, &DriverDelay::driver);
+    return found == DRIVER_DELAYS.end() ? BUFFERS_AHEAD_ELSEWHERE : found->buffersAheadOfTheEar;
+}
 
 /// Plays samples in memory once, and knows to the sample what it has handed to the sound card, and when.
 class TimedMixedVoice : public TimedVoice {
 public:
-    TimedMixedVoice(Mixer& mixer, Samples samples, double gain)
-        : _frames(static_cast<double>(samples.size() / CHANNELS)),
-          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver), gain) {}
+    TimedMixedVoice(Mixer& mixer, Samples samples, double gain, Speakers::Delay delay)
+        : _frames(static_cast<double>(samples.size() / CHANNELS)), _delay(delay),
+          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver, delay.bufferFrames),
+                 gain) {}
 
     void setGain(double gain) override { _voice.setGain(gain); }
     void setPaused(bool paused) override {
@@ -153,22 +178,17 @@ public:
         const double sinceHanded = std::chrono::duration<double>(steady_clock::now() - last.at).count();
         // The card takes the next buffer about when it has played one; paused, it plays out what it has.
         // A buffer that a pause filled only in part still takes a buffer's time to reach the ear.
-        const int framesStillToPlay = (_isPaused ? BUFFERS_AHEAD_OF_THE_EAR : 1) * BUFFER_FRAMES;
+        const int framesAhead = _delay.buffersAheadOfTheEar * _delay.bufferFrames;
+        const int framesStillToPlay = _isPaused ? framesAhead : _delay.bufferFrames;
         const double heard =
-            static_cast<double>(last.frames + last.framesShortOfABuffer -
-                                BUFFERS_AHEAD_OF_THE_EAR * BUFFER_FRAMES) +
+            static_cast<double>(last.frames + last.framesShortOfABuffer - framesAhead) +
             std::clamp(sinceHanded * SAMPLE_RATE, 0.0, static_cast<double>(framesStillToPlay));
         return std::clamp(heard, 0.0, std::min(_frames, static_cast<double>(last.frames))) / SAMPLE_RATE;
     }
 
 private:
-    /// Between our mix and the ear: the buffer just mixed, and those that SDL and the card still hold.
-    /// SDL2 does not report a card's delay. Measured through its disk driver into a pipe that holds one
-    /// buffer, emptied a buffer at a time at the pace of a card: just after each mix, what has been
-    /// heard lies 3.9 to 4.0 buffers behind what the mixer has taken.
-    static constexpr int BUFFERS_AHEAD_OF_THE_EAR = 4;
-
     const double _frames;
+    const Speakers::Delay _delay;
     const std::shared_ptr<HandedOver> _handedOver = std::make_shared<HandedOver>();
     std::atomic<bool> _isPaused = false;
     MixedVoice _voice;
@@ -182,49 +202,82 @@ void fill(void* mixer, Uint8* bytes, int length) {
 } // namespace
 
 Speakers::Speakers() {
-    if (_audio) {
-        const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
-                                   .format = AUDIO_S16SYS,
-                                   .channels = CHANNELS,
-                                   .samples = BUFFER_FRAMES,
-                                   .callback = fill,
-                                   .userdata = &_mixer};
-        _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    }
-    if (_device == 0)
+    if (!_audio || !open())
         reportError(std::string("playing without sound: ") + SDL_GetError());
-    else
-        SDL_PauseAudioDevice(_device, 0);
+}
+
+bool Speakers::open() {
+    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = CHANNELS,
+                               .samples = BUFFER_FRAMES,
+                               .callback = fill,
+                               .userdata = &_mixer};
+    SDL_AudioSpec obtained{};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (_device == 0)
+        return false;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _delay = {buffersAheadOfTheEar(driver ? driver : ""), obtained.samples};
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
 }
 
 Speakers::~Speakers() {
-    if (_device == 0)
+    if (!canPlay())
         return;
     _mixer.stopAll();
-    const auto giveUp = std::chrono::steady_clock::now() + LONGEST_FADE_ON_CLOSING;
-    while (!_mixer.isSilent() && std::chrono::steady_clock::now() < giveUp)
+    const auto giveUp = steady_clock::now() + LONGEST_FADE_ON_CLOSING;
+    while (_device != 0 && !_mixer.isSilent() && steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The card takes a block as it plays one: once it has taken as many as lie between the mixer and
+    // the ear, it has played the fade. A server drops what it holds when the device closes.
+    const std::uint64_t faded = _mixer.blocksMixed();
+    while (_device != 0 && _mixer.blocksMixed() < faded + BLOCKS_TO_PLAY_OUT && steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (_device != 0)
+        SDL_CloseAudioDevice(_device);
+}
+
+void Speakers::onDeviceRemoved(SDL_AudioDeviceID device) {
+    if (device == 0 || device != _device)
+        return;
+    reportError("the sound device has gone: the game is silent until there is one again");
     SDL_CloseAudioDevice(_device);
+    _device = 0;
+    _reopenAt = steady_clock::now();
+}
+
+void Speakers::keepOpen() {
+    if (!_reopenAt || steady_clock::now() < *_reopenAt)
+        return;
+    if (open()) {
+        _reopenAt.reset();
+        diagnostic("the sound device is back");
+    } else {
+        _reopenAt = steady_clock::now() + TRY_TO_REOPEN_EVERY;
+    }
 }
 
 std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
-    if (_device == 0)
+    if (!canPlay())
         return SilentOutput().load(path);
-    if (const double seconds = Mp3File(path).seconds(); seconds > LONGEST_DECODED_SECONDS)
-        return std::make_unique<StreamedClip>(_mixer, path, seconds);
+    // SDL converts a rate only for a sound that is whole.
+    if (const Mp3File file(path); file.seconds() > LONGEST_DECODED_SECONDS && file.rate() == SAMPLE_RATE)
+        return std::make_unique<StreamedClip>(_mixer, path, file.seconds());
     return std::make_unique<DecodedClip>(_mixer, inBackground([path] { return decodeMp3(path); }));
 }
 
 std::unique_ptr<SoundClip> Speakers::clipOf(Samples samples) {
-    if (_device == 0 || samples.empty())
+    if (!canPlay() || samples.empty())
         return nullptr;
     return std::make_unique<DecodedClip>(_mixer, DecodedSound{std::move(samples), CHANNELS});
 }
 
 std::unique_ptr<TimedVoice> Speakers::playTimed(Samples samples, double gain) {
-    if (_device == 0 || samples.empty())
+    if (!canPlay() || samples.empty())
         return nullptr;
-    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain);
+    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain, _delay);
 }
 
 void Speakers::setRuntimeGain(double gain) {

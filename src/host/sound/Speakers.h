@@ -1,6 +1,10 @@
 // Sound through SDL2 and our own mixer. Short sounds are decoded whole before they play; longer ones,
-// the music, as they play.
+// the music, as they play, a second ahead of the sound card. A file at another rate than ours is decoded
+// whole, as SDL converts only a whole sound.
 #pragma once
+
+#include <chrono>
+#include <optional>
 
 #include "audio/AudioOutput.h"
 #include "host/Sdl.h"
@@ -19,11 +23,24 @@ public:
 
 class Speakers : public AudioOutput, public SystemVolume {
 public:
+    /// Between the mixer and the ear.
+    struct Delay {
+        int buffersAheadOfTheEar = 4;
+        int bufferFrames = 1024;
+    };
+
     /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
     /// its clips.
     Speakers();
-    /// Lets what still plays fade out first.
+    /// Lets what still plays fade out, and the card play that out, first.
     ~Speakers() override;
+
+    /// A device that goes (a sound server restarted, headphones pulled) is said once and closed; what
+    /// plays stands where it stood.
+    void onDeviceRemoved(SDL_AudioDeviceID device);
+    /// Once between frames: after a device has gone, opens the default one again as soon as there is
+    /// one, and what stood goes on.
+    void keepOpen();
 
     /// Decodes the MP3 file in the background.
     std::unique_ptr<SoundClip> load(const std::string& path) override;
@@ -37,11 +54,17 @@ public:
     void setVolume(double volume) override;
 
 private:
+    bool open();
+    /// Also while a device that went is awaited.
+    bool canPlay() const { return _device != 0 || _reopenAt; }
     void applyGains();
 
     SdlSubsystem _audio{SDL_INIT_AUDIO};
     Mixer _mixer;
     SDL_AudioDeviceID _device = 0;
+    Delay _delay;
+    /// Set while a device that had been open is gone: the next try to open one.
+    std::optional<std::chrono::steady_clock::time_point> _reopenAt;
     double _runtimeGain = 1;
     double _systemVolume = 1;
 };

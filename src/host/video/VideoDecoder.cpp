@@ -70,7 +70,8 @@ void VideoDecoder::decodeFrom(VideoFile& file, const std::stop_token& stop) {
         }
         // Had the next picture taken as long, it would be late too.
         isBehind = file.hasNext() && clockSeconds + tookSeconds > file.nextSeconds();
-        if (clockSeconds <= file.frameSeconds())
+        // A late picture still shows until its successor is due; the last one always shows.
+        if (!file.hasNext() || clockSeconds < file.nextSeconds())
             give(file);
     }
     finish(State::Ended, file.nextSeconds(), "");

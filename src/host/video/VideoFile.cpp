@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/Sdl.h"
+#include "host/sound/RateConversion.h"
 #include "host/video/Ffmpeg.h"
 
 namespace tindravel {
@@ -153,26 +154,20 @@ Samples decodeVideoSound(const std::string& path) {
     VideoTrack track(path, AVMEDIA_TYPE_AUDIO);
     if (!track.decodeNext())
         return {};
-    const SdlPointer<SDL_AudioStream, SDL_FreeAudioStream> converter(SDL_NewAudioStream(
-        AUDIO_F32SYS, CHANNELS, track.frame().sample_rate, AUDIO_S16SYS, CHANNELS, SAMPLE_RATE));
-    require(converter != nullptr, "its sound cannot be converted");
-
+    const int rate = track.frame().sample_rate;
     std::vector<float> stereo;
     do {
         const AVFrame& frame = track.frame();
         require(frame.format == AV_SAMPLE_FMT_FLTP, "its sound is not AAC");
+        require(frame.sample_rate == rate, "its sound changes its rate");
         const auto* left = reinterpret_cast<const float*>(frame.data[0]);
         const auto* right = frame.data[1] ? reinterpret_cast<const float*>(frame.data[1]) : left;
-        stereo.clear();
         for (int i = 0; i < frame.nb_samples; ++i)
             stereo.insert(stereo.end(), {left[i], right[i]});
-        SDL_AudioStreamPut(converter.get(), stereo.data(), static_cast<int>(stereo.size() * sizeof(float)));
     } while (track.decodeNext());
 
-    SDL_AudioStreamFlush(converter.get());
-    const int bytes = SDL_AudioStreamAvailable(converter.get());
-    Samples samples(bytes / sizeof(Samples::value_type));
-    SDL_AudioStreamGet(converter.get(), samples.data(), bytes);
+    Samples samples = toOurRate(std::as_bytes(std::span(stereo)), AUDIO_F32SYS, CHANNELS, rate);
+    require(!samples.empty() || stereo.empty(), "its sound cannot be converted");
     if (static_cast<double>(samples.size()) / (SAMPLE_RATE * CHANNELS) < track.seconds() - CUT_SHORT_SECONDS)
         fadeOutTail(samples);
     return samples;

@@ -4,6 +4,7 @@
 
 #include "host/Sdl.h"
 #include "host/video/VideoFile.h"
+#include "runtime/Runtime.h"
 
 namespace tindravel {
 
@@ -49,6 +50,8 @@ void VideoPlayback::forgetTexture() {
 void VideoPlayback::fail(std::string_view why) {
     reportError(path + ": cannot play this video: " + std::string(why));
     _failed = true;
+    // Rather than a black and silent screen, the game goes on to what follows the video.
+    runtime().clock.after(0, *this, [this] { finished.dispatch(); });
 }
 
 void VideoPlayback::draw(SDL_Renderer* renderer) {

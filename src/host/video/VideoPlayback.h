@@ -39,7 +39,7 @@ protected:
     /// The picture for now. May throw as VideoFile does.
     virtual Shown pictureNow() = 0;
 
-    /// Reports the file; nothing is drawn from then on.
+    /// Reports the file; nothing is drawn from then on, and the playback finishes between frames.
     void fail(std::string_view why);
     bool hasFailed() const { return _failed; }
     void onRetire() override { forgetTexture(); }

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <numeric>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -76,7 +78,22 @@ TEST(Mixer, EveryChangeGlidesWithinFiveMilliseconds) {
     }
 }
 
-TEST(Mixer, AddsChannelsByTheirGainsTimesTheMasterAndClipsTheSum) {
+TEST(Mixer, ASoundThatBeginsAtSilenceStartsAtOnceAndOneThatEndsLoudFadesOut) {
+    Mixer mixer;
+    mixer.add(std::make_unique<CountingSource>(0), 1);
+    std::vector<int> counted(300);
+    std::iota(counted.begin(), counted.end(), 0);
+    EXPECT_EQ(next(mixer, 300), counted) << "no glide dulls its attack";
+
+    constexpr int LEVEL = 20000;
+    Mixer ending;
+    ending.add(level(LEVEL, 1000, false), 1);
+    const std::vector<int> heard = next(ending, 1200);
+    EXPECT_EQ(heard[500], LEVEL);
+    EXPECT_LE(largestStep(0, heard), LEVEL / (GLIDE_FRAMES - 1) + 1);
+}
+
+TEST(Mixer, AddsChannelsByTheirGainsTimesTheMasterAndLimitsTheSum) {
     Mixer mixer;
     const Mixer::ChannelPtr first = mixer.add(level(640), 1);
     const Mixer::ChannelPtr second = mixer.add(level(640), 0.5);
@@ -87,7 +104,7 @@ TEST(Mixer, AddsChannelsByTheirGainsTimesTheMasterAndClipsTheSum) {
     for (int i = 0; i < 120; ++i)
         crowd.push_back(mixer.add(level(-640), 1));
     mixer.setMasterGain(1);
-    EXPECT_EQ(next(mixer, GLIDE_FRAMES).back(), -32767);
+    EXPECT_EQ(next(mixer, GLIDE_FRAMES).back(), -Mixer::LOUDEST);
 }
 
 TEST(Mixer, APauseResumesWhereItFadedOutWhileGainZeroPlaysOn) {
@@ -114,7 +131,28 @@ TEST(Mixer, LetsGoOfAChannelOnceItHasFadedOutOrEnded) {
     EXPECT_FALSE(mixer.isSilent());
     EXPECT_EQ(next(mixer, GLIDE_FRAMES).back(), 0);
     EXPECT_TRUE(mixer.isSilent());
+    // The mixer's own thread lets go of it, not the sound card's.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (stopped.use_count() > 1 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(stopped.use_count(), 1);
+}
+
+TEST(Mixer, TheSameEffectStartedOnFourFramesRunningIsLimitedAndNeverClips) {
+    constexpr std::size_t FRAME_OF_THE_GAME = SAMPLE_RATE / 60;
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() + "/assets/audio/fx")) {
+        const auto sound = std::make_shared<const DecodedSound>(decodeMp3(file.path()));
+        Mixer mixer;
+        std::vector<int> heard;
+        for (int start = 0; start < 4; ++start) {
+            mixer.add(std::make_unique<DecodedSource>(sound, false), 1);
+            std::ranges::copy(next(mixer, FRAME_OF_THE_GAME), std::back_inserter(heard));
+        }
+        std::ranges::copy(next(mixer, static_cast<std::size_t>(sound->seconds() * SAMPLE_RATE)),
+                          std::back_inserter(heard));
+        EXPECT_LE(std::ranges::max(heard, {}, [](int sample) { return std::abs(sample); }), Mixer::LOUDEST)
+            << file;
+    }
 }
 
 TEST(Mixer, BothKindsOfSourceLoopWithoutAGapAndAMonoOneIsHeardOnBothSides) {
@@ -129,7 +167,12 @@ TEST(Mixer, BothKindsOfSourceLoopWithoutAGapAndAMonoOneIsHeardOnBothSides) {
     for (SampleSource* source : std::initializer_list<SampleSource*>{&decoded, &streamed}) {
         Samples heard(whole.size() + 100);
         const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-        EXPECT_EQ(source->read(heard), heard.size());
+        // As the sound card takes it, a block at a time.
+        for (std::size_t from = 0; from < heard.size(); from += 2048) {
+            source->prepare();
+            const std::size_t count = std::min<std::size_t>(2048, heard.size() - from);
+            EXPECT_EQ(source->read(std::span(heard).subspan(from, count)), count);
+        }
         EXPECT_TRUE(std::ranges::equal(std::span(heard).first(whole.size()), whole, near));
         EXPECT_TRUE(std::ranges::equal(std::span(heard).last(100), std::span(whole).first(100), near));
     }

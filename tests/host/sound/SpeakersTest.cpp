@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,12 +10,15 @@
 #include "host/sound/Speakers.h"
 #include "host/video/LiveVideo.h"
 #include "host/video/VideoFile.h"
+#include "runtime/Files.h"
 #include "support/TestRuntime.h"
 
 namespace tindravel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 void useAudioDriver(const char* name) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
@@ -142,6 +146,70 @@ TEST(Decoding, EveryEffectIsAsLongAsTheSilentOutputBelieves) {
         EXPECT_NEAR(SilentOutput().load(file.path())->seconds(), seconds + 0.06, 0.06) << file;
     }
     EXPECT_TRUE(decodeMp3(sourceFolder() + "/CMakeLists.txt").samples.empty());
+}
+
+/// How far below the tone lies all else that the samples hold: what fits no sine at that pitch, over the
+/// middle half second, in decibels.
+double decibelsBesideTone(const Samples& mono, double hertz) {
+    const std::size_t from = SAMPLE_RATE / 4;
+    const std::size_t to = std::min(mono.size(), from + SAMPLE_RATE / 2);
+    double sine = 0;
+    double cosine = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double phase = 2 * M_PI * hertz * static_cast<double>(i) / SAMPLE_RATE;
+        sine += mono[i] * std::sin(phase);
+        cosine += mono[i] * std::cos(phase);
+    }
+    sine *= 2.0 / static_cast<double>(to - from);
+    cosine *= 2.0 / static_cast<double>(to - from);
+    double rest = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double phase = 2 * M_PI * hertz * static_cast<double>(i) / SAMPLE_RATE;
+        rest += std::pow(mono[i] - sine * std::sin(phase) - cosine * std::cos(phase), 2);
+    }
+    const double toneSquared = (sine * sine + cosine * cosine) / 2;
+    return 10 * std::log10(rest / static_cast<double>(to - from) / toneSquared);
+}
+
+TEST(Decoding, AFileAtAnotherRateIsConvertedCleanlyAndTheSilentOutputKnowsItsLength) {
+    // A second of a tone at 1 kHz, in MPEG-1, MPEG-2 and MPEG-2.5.
+    for (const char* name : {"tone-48000.mp3", "tone-22050.mp3", "tone-8000.mp3"}) {
+        const std::string path = sourceFolder() + "/tests/data/" + name;
+        const DecodedSound sound = decodeMp3(path);
+        ASSERT_EQ(sound.channels, 1) << name;
+        EXPECT_NEAR(sound.seconds(), 1, 0.01) << name;
+        EXPECT_LT(decibelsBesideTone(sound.samples, 1000), -45) << name;
+        const auto silent = SilentOutput().load(path);
+        ASSERT_EQ(silent->state(), SoundClip::State::Ready) << name;
+        // With the encoder's padding, which at 8 kHz lasts 0.14 s.
+        EXPECT_THAT(silent->seconds(), testing::AllOf(testing::Ge(1), testing::Le(1.16))) << name;
+    }
+}
+
+TEST(Decoding, ADamagedTrackIsReportedOnceAndPlaysOnPastTheDamage) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "menu.mp3";
+    std::string bytes = readFile(sourceFolder() + "/assets/audio/soundtrack/menu.mp3").value();
+    constexpr std::size_t DAMAGED_BYTES = 40 * 1024;
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 3), DAMAGED_BYTES, '\0');
+    ASSERT_FALSE(writeFileAtomically(path, bytes));
+
+    // Half a minute as the music plays, looping, through the part that is zeroed at 24.6 s.
+    constexpr std::size_t HEARD_SAMPLES = 30 * SAMPLE_RATE * CHANNELS;
+    Samples heard(HEARD_SAMPLES);
+    {
+        CapturedErrors errors;
+        StreamedSource playing(path, true);
+        for (std::size_t from = 0; from < heard.size(); from += 2048) {
+            playing.prepare();
+            playing.read(std::span(heard).subspan(from, std::min<std::size_t>(2048, heard.size() - from)));
+        }
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("menu.mp3: damaged at 24.6 s")));
+    }
+    Samples file(HEARD_SAMPLES);
+    EXPECT_EQ(Mp3File(path).read(file), HEARD_SAMPLES) << "the file goes on past the damage";
+    EXPECT_EQ(heard, file) << "and so does the music, rather than begin again";
+    EXPECT_GT(decodeMp3(path).seconds(), 71);
 }
 
 TEST(Decoding, AVideosSoundSetsInWithItsPicture) {

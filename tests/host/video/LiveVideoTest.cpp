@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "host/sound/PulseServer.h"
 #include "host/sound/Speakers.h"
 #include "host/video/LiveVideo.h"
 #include "host/window/WindowTest.h"
@@ -27,6 +28,9 @@ double secondsBetween(steady_clock::time_point from, steady_clock::time_point to
 /// tone throughout.
 const std::string CLOCK_FILM = sourceFolder() + "/tests/data/clock.mp4";
 constexpr double CLOCK_PICTURES_PER_SECOND = 24;
+constexpr int LAST_CLOCK_PICTURE = 191;
+/// The most that picture and sound may be apart.
+constexpr double SYNC_SECONDS = 0.045;
 
 /// The number of the picture whose grey is on the screen; none while it is black.
 std::optional<int> clockPicture(Color color) {
@@ -109,14 +113,19 @@ TEST_F(LiveVideoTest, PlaysToItsEndOnThePlaneOrInSoftwareAndStandsStillWhilePaus
     EXPECT_THAT(drawnAt(58, 38, &video), IsColor(BLUE)) << "the fallback lies above it";
 }
 
-TEST_F(LiveVideoTest, AFileThatIsNoVideoIsReportedOnceAndNeverFinishes) {
-    CapturedErrors errors;
-    LiveVideo video(sheetFile, speakers, true);
-    video.finished.add(listener, [] { FAIL(); });
-    ASSERT_TRUE(runUntil([&] { return !errors.lines.empty(); }));
-    game.runFrames(10);
-    EXPECT_THAT(drawnAt(100, 50, &video), IsColor(BLACK));
-    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("sheet.png")));
+TEST_F(LiveVideoTest, AFileThatIsMissingOrNoVideoIsReportedOnceAndFinishesAtOnce) {
+    for (const std::string& path : {sheetFile, game.device.data / "video9.mp4"}) {
+        CapturedErrors errors;
+        LiveVideo video(path, speakers, true);
+        int finished = 0;
+        video.finished.add(listener, [&] { ++finished; });
+        ASSERT_TRUE(runUntil([&] { return finished > 0; })) << path;
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(path))) << "before it finished";
+        game.runFrames(10);
+        EXPECT_EQ(finished, 1);
+        EXPECT_THAT(drawnAt(100, 50, &video), IsColor(BLACK));
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(path)));
+    }
 }
 
 TEST_F(LiveVideoTest, AFileCutShortOrBrokenOffEndsWhereItsReadablePartDoes) {
@@ -174,6 +183,8 @@ public:
         _thread.request_stop();
         _thread.join();
         close(_pipe);
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
     }
 
     /// Of the pace at which sound cards in general take their sound.
@@ -224,6 +235,18 @@ private:
     std::jthread _thread;
 };
 
+/// How far the sound heard lies outside the time of the picture on the screen: a picture may show late,
+/// but not once its successor is due.
+double worstGapSeconds(const Playing& playing, double heardBefore) {
+    double worst = 0;
+    for (const Playing::Showing& showing : playing.shown) {
+        const double from = showing.picture / CLOCK_PICTURES_PER_SECOND;
+        const double heard = showing.secondsHeard - heardBefore;
+        worst = std::max({worst, from - heard, heard - (from + 1 / CLOCK_PICTURES_PER_SECOND)});
+    }
+    return worst;
+}
+
 /// Alone in a run of the tests, as their figures are times.
 struct LiveVideoInRealTime : VideoPlayingTest {
     double secondsHeard() const override { return soundCard.secondsHeard(); }
@@ -253,21 +276,37 @@ TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
         });
         ASSERT_FALSE(playing.shown.empty());
 
-        double worstGapSeconds = 0;
-        for (const auto& [picture, at, heard] : playing.shown) {
-            const double gap = picture / CLOCK_PICTURES_PER_SECOND - (heard - heardBefore);
-            worstGapSeconds = std::max(worstGapSeconds, std::abs(gap));
-            if (soundPace < 1) {
-                const double seconds = secondsBetween(playing.start, at);
-                EXPECT_FALSE(seconds > 3.2 && seconds < 3.5) << "picture " << picture << " during the pause";
+        if (soundPace < 1)
+            for (const Playing::Showing& showing : playing.shown) {
+                const double seconds = secondsBetween(playing.start, showing.at);
+                EXPECT_FALSE(seconds > 3.2 && seconds < 3.5)
+                    << "picture " << showing.picture << " during the pause";
             }
-        }
-        EXPECT_LT(worstGapSeconds, 0.045);
+        EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
         EXPECT_EQ(playing.shown.front().picture, 0);
-        EXPECT_GE(playing.shown.back().picture, 185) << "it plays to the end";
-        EXPECT_GT(playing.shown.size(), soundPace < 1 ? 190 : 60);
+        EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE) << "it plays to the end";
+        // A slow decoder keeps a late picture until its successor is due.
+        EXPECT_GT(playing.shown.size(), soundPace < 1 ? 190 : 120);
         EXPECT_GT(secondsBetween(playing.start, *playing.finished), soundPace < 1 ? 8.45 : 7.95);
     }
+}
+
+/// On a sound server as a desktop has one, where the sound card's delay is not the disk driver's.
+struct LiveVideoOnASoundServerInRealTime : VideoPlayingTest {
+    double secondsHeard() const override { return recording.secondsHeard(); }
+
+    PulseServer server;
+    PulseServer::Recording recording{server};
+    Speakers speakers;
+};
+
+TEST_F(LiveVideoOnASoundServerInRealTime, ThePictureKeepsToTheSoundThatTheServerPlays) {
+    const double heardBefore = recording.secondsHeard();
+    LiveVideo video(CLOCK_FILM, speakers, true);
+    const Playing playing = play(video);
+    ASSERT_FALSE(playing.shown.empty());
+    EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
+    EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
 }
 
 } // namespace
