@@ -24,35 +24,6 @@ PictureBytes bytesOf(const std::string& path, std::string_view bytes) {
 /// Thrown into the decoder to stop it when nobody waits for its strips any longer.
 struct Abandoned {};
 
-/// A renderer that would convert YUV to RGBA by itself holds both.
-bool drawsYuv(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 &&
-           std::ranges::count(std::span(info.texture_formats, info.num_texture_formats),
-                              SDL_PIXELFORMAT_IYUV) > 0;
-}
-
-bool isYuvTexture(SDL_Texture& texture) {
-    Uint32 format = 0;
-    return SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr) == 0 &&
-           format == SDL_PIXELFORMAT_IYUV;
-}
-
-/// Of a strip of PixelLayout::Yuv420, to a texture of YUV, or of RGBA where the renderer has none.
-int uploadYuv(SDL_Texture& texture, const SDL_Rect& band, const std::uint8_t* planes) {
-    const int halfWidth = (band.w + 1) / 2;
-    const std::uint8_t* blue = planes + static_cast<std::size_t>(band.w) * band.h;
-    const std::uint8_t* red = blue + static_cast<std::size_t>(halfWidth) * ((band.h + 1) / 2);
-    if (isYuvTexture(texture))
-        return SDL_UpdateYUVTexture(&texture, &band, planes, band.w, blue, halfWidth, red, halfWidth);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(band.w) * band.h * BYTES_PER_PIXEL);
-    const int pitch = band.w * BYTES_PER_PIXEL;
-    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_IYUV, planes, band.w, SDL_PIXELFORMAT_RGBA32,
-                          pixels.data(), pitch) != 0)
-        return -1;
-    return SDL_UpdateTexture(&texture, &band, pixels.data(), pitch);
-}
-
 } // namespace
 
 /// The strips that the decoder has made and the GPU does not have yet.
@@ -104,8 +75,7 @@ SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
 }
 
 Picture::Picture(PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size)
-    : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes),
-      _layout(size.isJpeg ? PixelLayout::Yuv420 : PixelLayout::Rgba) {}
+    : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes) {}
 
 Picture::~Picture() {
     if (_texture)
@@ -125,7 +95,7 @@ void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan r
     _arrivals = std::make_shared<Arrivals>();
     _arrivals->signal = std::move(arrived);
     _hasUploaded = false;
-    _decoding = inBackground([path = source, bytes = _bytes, layout = _layout, arrivals = _arrivals, rows] {
+    _decoding = inBackground([path = source, bytes = _bytes, arrivals = _arrivals, rows] {
         struct Finish {
             Arrivals& arrivals;
             ~Finish() {
@@ -151,7 +121,7 @@ void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan r
                     if (arrivals->signal)
                         arrivals->signal->notify();
                 },
-                StripOrder::AnyThreadAnyOrder, rows, layout);
+                StripOrder::AnyThreadAnyOrder, rows);
         } catch (const Abandoned&) {
         }
     });
@@ -195,11 +165,9 @@ void Picture::makeTexture() {
     if (_texture || !_loader.renderer())
         return;
     _loader.letGoOfGivenBack();
-    const bool isYuv = _layout == PixelLayout::Yuv420 && drawsYuv(_loader.renderer());
     const SDL_Point size = holdsOnlyFrames() ? _packing->size() : SDL_Point{width, height};
-    _texture.reset(SDL_CreateTexture(_loader.renderer(),
-                                     isYuv ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
-                                     SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    _texture.reset(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     size.x, size.y));
     if (!_texture)
         throwSdlError(source + ": cannot make a texture");
 }
@@ -210,10 +178,7 @@ void Picture::uploadStrip(int firstRow, int rows, const void* pixels) {
     const int pitch = width * BYTES_PER_PIXEL;
     if (!holdsOnlyFrames()) {
         const SDL_Rect band{0, firstRow, width, rows};
-        const int result = _layout == PixelLayout::Rgba
-                               ? SDL_UpdateTexture(_texture.get(), &band, pixels, pitch)
-                               : uploadYuv(*_texture, band, static_cast<const std::uint8_t*>(pixels));
-        if (result != 0)
+        if (SDL_UpdateTexture(_texture.get(), &band, pixels, pitch) != 0)
             throwSdlError(source + ": cannot make a texture");
         return;
     }
@@ -290,7 +255,7 @@ void Picture::decodeFrames() {
     decodeInStrips(
         source, bytesOf(source, _bytes),
         [this](const PictureStrip& strip) { uploadStrip(strip.firstRow, strip.rows, strip.pixels.data()); },
-        StripOrder::TopToBottom, rows, _layout);
+        StripOrder::TopToBottom, rows);
 }
 
 void Picture::addFramesAsked() {
@@ -406,7 +371,7 @@ SDL_Texture* Picture::texture() {
             [this](const PictureStrip& strip) {
                 uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
             },
-            StripOrder::TopToBottom, {}, _layout);
+            StripOrder::TopToBottom);
     }
     return _texture.get();
 }
@@ -474,10 +439,7 @@ void Picture::forgetTextures() {
 
 std::size_t Picture::heldBytes() const {
     const SDL_Point size = holdsOnlyFrames() ? _packing->size() : SDL_Point{width, height};
-    std::size_t bytes = !_texture ? 0
-                        : isYuvTexture(*_texture)
-                            ? yuv420Bytes(width, height)
-                            : static_cast<std::size_t>(size.x) * size.y * BYTES_PER_PIXEL;
+    std::size_t bytes = _texture ? static_cast<std::size_t>(size.x) * size.y * BYTES_PER_PIXEL : 0;
     for (const FilteredPart& made : _filteredParts)
         bytes += static_cast<std::size_t>(made.part.w) * made.part.h * BYTES_PER_PIXEL;
     if (_arrivals) {

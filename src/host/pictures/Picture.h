@@ -1,8 +1,6 @@
 // A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
 // strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
-// lose them, they are decoded again. A JPEG, which has no alpha, is held as YUV 4:2:0: a byte and a half
-// a pixel in place of four, in the full range of its file, which is SDL's YUV conversion mode outside a
-// video's drawing.
+// lose them, they are decoded again. Every picture is held at the colour it was baked with.
 #pragma once
 
 #include <condition_variable>
@@ -110,7 +108,6 @@ private:
 
     PictureLoader& _loader;
     std::string_view _bytes;
-    PixelLayout _layout; ///< Of the strips that go to the texture.
     std::shared_ptr<Arrivals> _arrivals;
     std::future<void> _decoding;
     SdlTexture _texture;

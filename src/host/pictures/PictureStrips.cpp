@@ -165,7 +165,6 @@ std::string decodePng(std::string_view bytes, RowSpan rows,
 }
 
 struct JpegDecoding {
-    PixelLayout layout = PixelLayout::Rgba;
     jpeg_decompress_struct jpeg{};
     jpeg_error_mgr errors{};
     const unsigned char* bytes = nullptr;
@@ -186,10 +185,7 @@ void readJpegHeader(JpegDecoding& decoding, std::uint8_t*, std::size_t, int) {
     jpeg_create_decompress(&decoding.jpeg);
     jpeg_mem_src(&decoding.jpeg, decoding.bytes, decoding.size);
     jpeg_read_header(&decoding.jpeg, TRUE);
-    // libjpeg hands on Y, Cb and Cr as they are only from a file that holds them.
-    decoding.jpeg.out_color_space = decoding.layout == PixelLayout::Rgba          ? JCS_EXT_RGBA
-                                    : decoding.jpeg.jpeg_color_space == JCS_YCbCr ? JCS_YCbCr
-                                                                                  : JCS_RGB;
+    decoding.jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoding.jpeg);
 }
 
@@ -214,53 +210,7 @@ bool runJpegStep(JpegDecoding& decoding, JpegStep step, std::uint8_t* rows = nul
     return true;
 }
 
-/// Red, green and blue, three bytes a pixel, to Y, Cb and Cr in the full range, as JPEG has them.
-void convertToYcbcr(std::span<std::uint8_t> pixels) {
-    const auto byte = [](double value) {
-        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-    };
-    for (std::size_t at = 0; at + 3 <= pixels.size(); at += 3) {
-        const double red = pixels[at], green = pixels[at + 1], blue = pixels[at + 2];
-        pixels[at] = byte(0.299 * red + 0.587 * green + 0.114 * blue);
-        pixels[at + 1] = byte(128 - 0.168736 * red - 0.331264 * green + 0.5 * blue);
-        pixels[at + 2] = byte(128 + 0.5 * red - 0.418688 * green - 0.081312 * blue);
-    }
-}
-
-/// Splits a strip of Y, Cb and Cr, three bytes a pixel, into the planes of PixelLayout::Yuv420. Of an odd
-/// side the last row or column stands for the one beyond, so that the mean is of the samples there are.
-void splitIntoPlanes(const PictureStrip& strip, std::vector<std::uint8_t>& planes) {
-    const std::size_t width = static_cast<std::size_t>(strip.width);
-    const std::size_t rows = static_cast<std::size_t>(strip.rows);
-    const std::size_t halfWidth = (width + 1) / 2, halfRows = (rows + 1) / 2;
-    planes.resize(yuv420Bytes(strip.width, strip.rows));
-    std::uint8_t* luma = planes.data();
-    std::uint8_t* blue = luma + width * rows;
-    std::uint8_t* red = blue + halfWidth * halfRows;
-    const std::uint8_t* pixels = strip.pixels.data();
-    for (std::size_t y = 0; y < halfRows; ++y) {
-        const std::size_t top = 2 * y, bottom = std::min(top + 1, rows - 1);
-        const std::uint8_t* above = pixels + top * width * 3;
-        const std::uint8_t* below = pixels + bottom * width * 3;
-        for (std::size_t x = 0; x < halfWidth; ++x) {
-            const std::size_t left = 2 * x, right = std::min(left + 1, width - 1);
-            luma[top * width + left] = above[left * 3];
-            luma[top * width + right] = above[right * 3];
-            luma[bottom * width + left] = below[left * 3];
-            luma[bottom * width + right] = below[right * 3];
-            const auto mean = [&](std::size_t channel) {
-                return static_cast<std::uint8_t>((above[left * 3 + channel] + above[right * 3 + channel] +
-                                                  below[left * 3 + channel] + below[right * 3 + channel] +
-                                                  2) /
-                                                 4);
-            };
-            blue[y * halfWidth + x] = mean(1);
-            red[y * halfWidth + x] = mean(2);
-        }
-    }
-}
-
-std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
+std::string decodeJpeg(std::string_view bytes, RowSpan rows,
                        const std::function<void(const PictureStrip&)>& take) {
     // libjpeg would fill the rest of a file that is cut short with grey, and only warn.
     constexpr std::string_view START_OF_SCAN = "\xFF\xDA", END_OF_IMAGE = "\xFF\xD9";
@@ -268,7 +218,6 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
         return "it is cut short";
 
     JpegDecoding decoding;
-    decoding.layout = layout;
     decoding.jpeg.err = jpeg_std_error(&decoding.errors);
     decoding.jpeg.client_data = &decoding;
     decoding.errors.error_exit = failJpeg;
@@ -282,22 +231,12 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
     if (!runJpegStep(decoding, readJpegHeader))
         return decoding.message;
 
-    const bool isRgb = decoding.jpeg.out_color_space == JCS_RGB;
-    std::vector<std::uint8_t> planes;
-    const std::function<void(const PictureStrip&)> split = [&](const PictureStrip& strip) {
-        splitIntoPlanes(strip, planes);
-        take({strip.width, strip.height, strip.firstRow, strip.rows, planes});
-    };
-    const bool isRgba = layout == PixelLayout::Rgba;
     StripBuffer strips(static_cast<int>(decoding.jpeg.output_width),
-                       static_cast<int>(decoding.jpeg.output_height), rows, isRgba ? take : split,
-                       isRgba ? BYTES_PER_PIXEL : 3);
+                       static_cast<int>(decoding.jpeg.output_height), rows, take);
     while (!strips.isComplete()) {
         const int count = strips.rowsFree();
         if (!runJpegStep(decoding, readJpegRows, strips.nextRow(), strips.rowBytes(), count))
             return decoding.message;
-        if (isRgb)
-            convertToYcbcr({strips.nextRow(), strips.rowBytes() * static_cast<std::size_t>(count)});
         strips.addRows(count);
     }
     return !strips.isWhole() || runJpegStep(decoding, readJpegEnd) ? "" : decoding.message;
@@ -445,14 +384,7 @@ void decodeBands(const std::string& path, const PictureBytes& bytes, const Bande
 } // namespace
 
 int rowsInStrip(int width) {
-    // Even, so that the rows of a strip's chroma planes follow on from the last strip's.
-    return std::max(2,
-                    static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)) & ~1);
-}
-
-std::size_t yuv420Bytes(int width, int rows) {
-    const auto half = [](int side) { return static_cast<std::size_t>(side + 1) / 2; };
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(rows) + 2 * half(width) * half(rows);
+    return std::max(1, static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)));
 }
 
 PictureBytes PictureBytes::ofFile(const std::string& path) {
@@ -479,8 +411,7 @@ std::string_view PictureBytes::read(std::size_t at, std::size_t count, std::stri
 }
 
 void decodeInStrips(const std::string& path, const PictureBytes& bytes,
-                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows,
-                    PixelLayout layout) {
+                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows) {
     std::string buffer;
     constexpr std::size_t SIGNATURE = 8;
     if (order == StripOrder::AnyThreadAnyOrder && bytes.read(0, SIGNATURE, buffer) == "\x89PNG\r\n\x1A\n")
@@ -490,7 +421,7 @@ void decodeInStrips(const std::string& path, const PictureBytes& bytes,
         }
     const std::string_view whole = bytes.read(0, bytes.size(), buffer);
     const std::string error = whole.starts_with("\x89PNG")        ? decodePng(whole, rows, take)
-                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, layout, take)
+                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, take)
                                                                   : "it is no PNG or JPEG file";
     if (!error.empty())
         throw FatalError(path + ": cannot decode this picture: " + error);

@@ -1,6 +1,5 @@
 // Decodes a PNG or JPEG file a strip of rows at a time, so that a picture on its way to the GPU is
-// never held whole beside its texture. Pixels are four bytes: red, green, blue, straight alpha; a JPEG
-// may instead come as the planes of a YUV texture.
+// never held whole beside its texture. Pixels are four bytes: red, green, blue, straight alpha.
 #pragma once
 
 #include <cstdint>
@@ -12,26 +11,15 @@
 
 namespace tindravel {
 
-/// As many rows as fit in about a quarter of a mebibyte of RGBA, an even number, at least two.
+/// As many rows as fit in about a quarter of a mebibyte, at least one.
 int rowsInStrip(int width);
-
-enum class PixelLayout {
-    Rgba,
-    /// Of a JPEG, what a texture of SDL_PIXELFORMAT_IYUV takes: a plane of Y, then one of U and one of V
-    /// at half the width and height (rounded up), each sample the mean of the two by two that it covers.
-    /// The values are in the full range of BT.601, as a JPEG file holds them. A PNG still comes as RGBA.
-    Yuv420,
-};
-
-/// Of the three planes of `rows` rows.
-std::size_t yuv420Bytes(int width, int rows);
 
 struct PictureStrip {
     int width = 0; ///< Of the whole picture.
     int height = 0;
     int firstRow = 0;
     int rows = 0;
-    std::span<const std::uint8_t> pixels; ///< rows x width x 4, or three planes, without padding.
+    std::span<const std::uint8_t> pixels; ///< rows x width x 4, without padding.
 };
 
 /// Rows `first` up to but not including `end`.
@@ -77,7 +65,6 @@ private:
 /// through.
 void decodeInStrips(const std::string& path, const PictureBytes& bytes,
                     const std::function<void(const PictureStrip&)>& take,
-                    StripOrder order = StripOrder::TopToBottom, RowSpan rows = {},
-                    PixelLayout layout = PixelLayout::Rgba);
+                    StripOrder order = StripOrder::TopToBottom, RowSpan rows = {});
 
 } // namespace tindravel
