@@ -14,12 +14,7 @@ namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
 /// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built.
-constexpr std::size_t MOST_BYTES_WAITING = 1 << 18;
-
-/// The file is read a piece at a time, as the decoder needs it.
-PictureBytes bytesOf(const std::string& path, std::string_view bytes) {
-    return bytes.empty() ? PictureBytes::ofFile(path) : PictureBytes(bytes);
-}
+constexpr std::size_t MOST_BYTES_WAITING = 1 << 17;
 
 /// Thrown into the decoder to stop it when nobody waits for its strips any longer.
 struct Abandoned {};
@@ -63,7 +58,7 @@ void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixe
 
 SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
     SdlSurface pixels;
-    decodeInStrips(path, bytesOf(path, bytes), [&](const PictureStrip& strip) {
+    decodeInStrips(path, bytes, [&](const PictureStrip& strip) {
         if (!pixels)
             pixels.reset(
                 SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -106,7 +101,7 @@ void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan r
         } finish{*arrivals};
         try {
             decodeInStrips(
-                path, bytesOf(path, bytes),
+                path, bytes,
                 [&arrivals](const PictureStrip& strip) {
                     std::unique_lock hold(arrivals->lock);
                     arrivals->taken.wait(hold, [&arrivals] {
@@ -253,7 +248,7 @@ void Picture::decodeFrames() {
         return;
     }
     decodeInStrips(
-        source, bytesOf(source, _bytes),
+        source, _bytes,
         [this](const PictureStrip& strip) { uploadStrip(strip.firstRow, strip.rows, strip.pixels.data()); },
         StripOrder::TopToBottom, rows);
 }
@@ -283,7 +278,7 @@ void Picture::addFramesAsked() {
         rows = {std::min(rows.first, frame.source.y), std::max(rows.end, frame.source.y + frame.source.h)};
     }
     decodeInStrips(
-        source, bytesOf(source, _bytes),
+        source, _bytes,
         [&](const PictureStrip& strip) {
             for (std::size_t index = 0; index < added.size(); ++index)
                 copyPart(strip, added[index].source, *parts[index]);
@@ -367,7 +362,7 @@ SDL_Texture* Picture::texture() {
         waitForDecoding();
     } else if (!_texture) {
         decodeInStrips(
-            source, bytesOf(source, _bytes),
+            source, _bytes,
             [this](const PictureStrip& strip) {
                 uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
             },
@@ -400,8 +395,7 @@ SdlSurface Picture::decodePart(const SDL_Rect& part) const {
     SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!pixels)
         throwSdlError(source + ": cannot filter this picture");
-    decodeInStrips(source, bytesOf(source, _bytes),
-                   [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
+    decodeInStrips(source, _bytes, [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
                    StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
     return pixels;
 }

@@ -30,40 +30,16 @@ struct RowSpan {
 
 enum class StripOrder {
     TopToBottom,
-    /// A sheet compressed in bands is inflated on several threads, which call `take` at once, each going
-    /// down its own band.
+    /// The pieces of a large sheet are decoded on several threads, which call `take` at once, each going
+    /// down its own piece.
     AnyThreadAnyOrder,
 };
 
-/// A picture's bytes: held by the caller, or read from its file a piece at a time, from any thread. A sheet
-/// in bands is decoded from a file with no more of it at hand than the bands under way.
-class PictureBytes {
-public:
-    /// They must outlive this.
-    PictureBytes(std::string_view bytes) : _bytes(bytes) {}
-    PictureBytes(const std::string& bytes) : _bytes(bytes) {}
-    PictureBytes(std::string&&) = delete;
-    /// Throws FatalError naming the file when it cannot be read.
-    static PictureBytes ofFile(const std::string& path);
-
-    std::size_t size() const { return _size; }
-    /// At most `count` bytes from `at`; `buffer` holds them where they must be read. Throws FatalError
-    /// naming the file when they cannot be.
-    std::string_view read(std::size_t at, std::size_t count, std::string& buffer) const;
-
-private:
-    PictureBytes() = default;
-
-    std::string_view _bytes;
-    std::string _path; ///< Of the file, if that is where they are.
-    std::size_t _size = _bytes.size();
-};
-
 /// Hands each strip that reaches into `rows` to `take`, which must copy what it keeps; the rows beyond
-/// them are not decoded, nor, of a sheet in bands, the bands above them. Throws FatalError naming `path`
-/// when the bytes are no picture or are cut short, possibly after some strips; lets what `take` throws
-/// through.
-void decodeInStrips(const std::string& path, const PictureBytes& bytes,
+/// them are not decoded, nor the pieces above them. Decodes `bytes` if the caller holds the file, else the
+/// file at `path` and the pieces that follow it. Throws FatalError naming the file when it is missing, no
+/// picture, damaged or cut short, possibly after some strips; lets what `take` throws through.
+void decodeInStrips(const std::string& path, std::string_view bytes,
                     const std::function<void(const PictureStrip&)>& take,
                     StripOrder order = StripOrder::TopToBottom, RowSpan rows = {});
 

@@ -3,8 +3,11 @@
 #include <set>
 #include <thread>
 
+#include <filesystem>
+
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "display/PictureHeader.h"
 #include "host/pictures/Picture.h"
@@ -93,15 +96,14 @@ TEST_F(PictureStripsTest, AFileThatIsCutShortOrNoPictureIsFatalByName) {
     }
 }
 
-TEST_F(PictureStripsTest, ASheetInBandsComesOutOnSeveralThreadsAsItDoesTopToBottom) {
+TEST_F(PictureStripsTest, ASheetInPiecesComesOutOnSeveralThreadsAsItDoesTopToBottom) {
     const std::string path = sourceFolder() + "/assets/graphics/ld/common/common.png";
-    const std::string bytes = readFile(path).value();
     std::vector<std::uint8_t> pixels;
     std::mutex lock;
     std::set<std::thread::id> threads;
     std::vector<int> rowsSeen;
     decodeInStrips(
-        path, bytes,
+        path, {},
         [&](const PictureStrip& strip) {
             const std::scoped_lock hold(lock);
             threads.insert(std::this_thread::get_id());
@@ -112,18 +114,41 @@ TEST_F(PictureStripsTest, ASheetInBandsComesOutOnSeveralThreadsAsItDoesTopToBott
                 ++rowsSeen[static_cast<std::size_t>(row)];
         },
         StripOrder::AnyThreadAnyOrder);
-    EXPECT_EQ(pixels, joined(path, bytes));
+    EXPECT_EQ(pixels, joined(path, {}));
+    EXPECT_EQ(rowsSeen.size(), readPictureSize(path).height);
     EXPECT_THAT(rowsSeen, testing::Each(1));
     EXPECT_GT(threads.size(), 1);
+}
 
-    std::string damaged = bytes;
-    damaged[damaged.size() / 2] = static_cast<char>(~damaged[damaged.size() / 2]);
-    EXPECT_THAT(
-        [&] {
-            decodeInStrips(
-                "damaged.png", damaged, [](const PictureStrip&) {}, StripOrder::AnyThreadAnyOrder);
-        },
-        testing::ThrowsMessage<FatalError>(HasSubstr("damaged.png: cannot decode")));
+TEST_F(PictureStripsTest, ADamagedPieceOfASheetIsFatalByItsName) {
+    // A byte of the compressed rows turned over fails the chunk's CRC; one whose CRC is made good again
+    // fails the stream's Adler-32, or its inflating.
+    const std::string folder = sourceFolder() + "/assets/graphics/ld/common/";
+    const std::string piece = readFile(folder + "common.2.png").value();
+    const std::size_t idat = piece.find("IDAT");
+    const std::size_t length =
+        static_cast<unsigned char>(piece[idat - 2]) << 8 | static_cast<unsigned char>(piece[idat - 1]);
+    for (const bool mendCrc : {false, true}) {
+        SCOPED_TRACE(mendCrc);
+        std::filesystem::copy_file(folder + "common.png", game.device.data / "sheet.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string damaged = piece;
+        damaged[idat + 4 + length - 3] = static_cast<char>(~damaged[idat + 4 + length - 3]);
+        if (mendCrc) {
+            const auto crc = static_cast<std::uint32_t>(crc32(
+                0, reinterpret_cast<const Bytef*>(damaged.data() + idat), static_cast<uInt>(length + 4)));
+            for (int byte = 0; byte < 4; ++byte)
+                damaged[idat + 4 + length + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+        }
+        ASSERT_FALSE(writeFileAtomically(game.device.data / "sheet.2.png", damaged));
+        for (const StripOrder order : {StripOrder::TopToBottom, StripOrder::AnyThreadAnyOrder})
+            EXPECT_THAT(
+                [&] {
+                    decodeInStrips(
+                        game.device.data / "sheet.png", {}, [](const PictureStrip&) {}, order);
+                },
+                testing::ThrowsMessage<FatalError>(HasSubstr("sheet.2.png: cannot decode")));
+    }
 }
 
 TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFromTheFile) {
@@ -131,17 +156,16 @@ TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFr
     for (const std::string& path : {graphics + "ui/menu/mainImage.png", graphics + "ui/menu/BgMenu.jpg",
                                     graphics + "common/common.png"}) {
         SCOPED_TRACE(path);
-        const std::string bytes = readFile(path).value();
-        const std::vector<std::uint8_t> whole = joined(path, bytes);
-        const PictureSize size = readPictureSize(path, bytes);
+        const std::vector<std::uint8_t> whole = joined(path, {});
+        const PictureSize size = readPictureSize(path);
         const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
-        // Across a band's edge in the sheet, and through the last row.
+        // Across a piece's edge in the sheet, and through the last row.
         for (const RowSpan rows :
              {RowSpan{size.height / 3, size.height / 3 + 150}, RowSpan{size.height - 3}}) {
             std::mutex lock;
             std::vector<int> rowsSeen(static_cast<std::size_t>(size.height));
             decodeInStrips(
-                path, PictureBytes::ofFile(path),
+                path, {},
                 [&](const PictureStrip& strip) {
                     const std::scoped_lock hold(lock);
                     EXPECT_GT(strip.firstRow + strip.rows, rows.first);
