@@ -353,6 +353,8 @@ void Picture::waitForDecoding() {
 }
 
 SDL_Texture* Picture::texture() {
+    if (!_loader.renderer())
+        return nullptr;
     _lastDrawnFrame = _loader.frame();
     if (_packing) {
         takeFramesAsked();
@@ -401,8 +403,19 @@ SdlSurface Picture::decodePart(const SDL_Rect& part) const {
 }
 
 void Picture::giveBack() {
+    // What is being decoded would go to a texture that nothing is to show.
+    stopDecoding();
     forgetTextures();
     _lastDrawnFrame = -1;
+}
+
+void Picture::stopDecoding() {
+    if (!_decoding.valid())
+        return;
+    abandonDecoding();
+    _decoding.wait();
+    _decoding = {};
+    _arrivals.reset();
 }
 
 void Picture::forgetTextures() {
@@ -412,12 +425,7 @@ void Picture::forgetTextures() {
     _texture.reset();
     if (_packing) {
         // The frames are laid out anew when next drawn.
-        if (_decoding.valid()) {
-            abandonDecoding();
-            _decoding.wait();
-            _decoding = {};
-            _arrivals.reset();
-        }
+        stopDecoding();
         _packing->forgetPlaces();
         _hasUploaded = false;
         return;

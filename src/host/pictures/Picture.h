@@ -66,12 +66,13 @@ public:
     /// shows what it does not hold.
     bool mapToTexture(std::span<Vertex> vertices) const;
 
-    /// Waits for the pixels if need be.
+    /// Waits for the pixels if need be. Null without a renderer, which is what the pixels wait for.
     SDL_Texture* texture();
     /// A filtered copy of a part of the picture, decoded from the file. A copy of a whole sheet would cost
     /// many megabytes for the sake of a button or two, and one read back from the GPU can keep the whole
     /// texture alive in a software driver after it is given back.
     SDL_Texture* filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter);
+    /// The renderer has lost them: what was being decoded into them is decoded again.
     void forgetTextures();
     /// Gives back the texture of a picture that has been drawn, but not for `frames` frames.
     void releaseIfUnseenFor(int frames);
@@ -87,7 +88,8 @@ private:
     };
     struct Arrivals;
 
-    void onRetire() override { forgetTextures(); }
+    void onRetire() override { giveBack(); }
+    void stopDecoding();
     void waitForDecoding();
     void finishDecoding();
     void abandonDecoding();

@@ -261,5 +261,39 @@ TEST_F(PictureStripsTest, APictureIsDecodedWhenAskedForAndGivenBackWhenNoScreenS
     EXPECT_EQ(pictures.heldPictures().size(), 2);
 }
 
+TEST_F(PictureStripsTest, APictureGivenBackOrDroppedWhileItIsDecodedIsNotDecodedAgain) {
+    const std::string path = sourceFolder() + "/assets/graphics/sd/tesla/tesla.png";
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    const Window window{{200, 100}, pictures, Window::Kind::Offscreen};
+    const auto pumpFor = [&](std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end;)
+            pictures.uploadUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(2));
+    };
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        Owned<TexturePage> page = pictures.loadFile(path);
+        while (pictures.heldPictures().empty())
+            pumpFor(std::chrono::milliseconds(1));
+        ASSERT_FALSE(page->isReady()) << "part of it has reached the GPU, and the rest is on its way";
+        if (dropped)
+            page->retire();
+        else
+            page->giveBack();
+        EXPECT_TRUE(page->isReady()) << "nothing is on its way";
+        pumpFor(std::chrono::milliseconds(300));
+        EXPECT_THAT(pictures.heldPictures(), testing::IsEmpty());
+    }
+}
+
+TEST_F(PictureStripsTest, WithoutARendererAPictureHasNoTextureAndNothingWaitsForOne) {
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    const Owned<TexturePage> page = pictures.loadFile(sourceFolder() + "/assets/graphics/sd/tesla/tesla.png");
+    EXPECT_EQ(static_cast<Picture&>(*page).texture(), nullptr);
+    const Owned<TexturePage> lazy =
+        pictures.loadFileWhenDrawn(sourceFolder() + "/assets/graphics/ld/common/common.png");
+    EXPECT_EQ(static_cast<Picture&>(*lazy).texture(), nullptr);
+}
+
 } // namespace
 } // namespace tindravel
