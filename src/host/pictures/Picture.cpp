@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 
 #include "display/DrawList.h"
-#include "host/pictures/Background.h"
 #include "host/pictures/PictureLoader.h"
 #include "host/pictures/PictureStrips.h"
 
@@ -13,37 +11,8 @@ namespace tindravel {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
-/// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built.
-constexpr std::size_t MOST_BYTES_WAITING = 1 << 17;
-
-/// Thrown into the decoder to stop it when nobody waits for its strips any longer.
-struct Abandoned {};
 
 } // namespace
-
-/// The strips that the decoder has made and the GPU does not have yet.
-struct Picture::Arrivals {
-    struct Strip {
-        int firstRow;
-        int rows;
-        std::vector<std::uint8_t> pixels;
-    };
-
-    std::mutex lock;
-    std::condition_variable arrived;
-    std::condition_variable taken; ///< Strips have gone to the GPU, or nobody wants them any more.
-    std::deque<Strip> strips;
-    std::size_t bytes = 0;
-    bool finished = false;
-    bool abandoned = false;
-    std::shared_ptr<StripSignal> signal;
-};
-
-void StripSignal::notify() {
-    const std::scoped_lock hold(lock);
-    arrived = true;
-    wake.notify_all();
-}
 
 /// Copies what of `strip` lies in `part`, a rectangle of the picture, to `pixels`, which is the part.
 void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixels) {
@@ -75,85 +44,34 @@ Picture::Picture(PictureLoader& loader, const std::string& path, std::string_vie
 Picture::~Picture() {
     if (_texture)
         _loader.noteGivenBack();
-    abandonDecoding();
-}
-
-void Picture::abandonDecoding() {
-    if (!_arrivals)
-        return;
-    const std::scoped_lock hold(_arrivals->lock);
-    _arrivals->abandoned = true;
-    _arrivals->taken.notify_all();
 }
 
 void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan rows) {
-    _arrivals = std::make_shared<Arrivals>();
-    _arrivals->signal = std::move(arrived);
+    _decoding.reset();
+    _decoding.emplace(source, _bytes, rows, std::move(arrived));
     _hasUploaded = false;
-    _decoding = inBackground([path = source, bytes = _bytes, arrivals = _arrivals, rows] {
-        struct Finish {
-            Arrivals& arrivals;
-            ~Finish() {
-                const std::scoped_lock hold(arrivals.lock);
-                arrivals.finished = true;
-                arrivals.arrived.notify_all();
-            }
-        } finish{*arrivals};
-        try {
-            decodeInStrips(
-                path, bytes,
-                [&arrivals](const PictureStrip& strip) {
-                    std::unique_lock hold(arrivals->lock);
-                    arrivals->taken.wait(hold, [&arrivals] {
-                        return arrivals->abandoned || arrivals->bytes < MOST_BYTES_WAITING;
-                    });
-                    if (arrivals->abandoned)
-                        throw Abandoned();
-                    arrivals->strips.push_back(
-                        {strip.firstRow, strip.rows, {strip.pixels.begin(), strip.pixels.end()}});
-                    arrivals->bytes += strip.pixels.size();
-                    arrivals->arrived.notify_all();
-                    if (arrivals->signal)
-                        arrivals->signal->notify();
-                },
-                StripOrder::AnyThreadAnyOrder, rows);
-        } catch (const Abandoned&) {
-        }
-    });
 }
 
 bool Picture::isReady() {
-    if (!_decoding.valid())
+    if (!_decoding)
         return true;
     if (!_loader.renderer())
         return false;
-    uploadArrivals();
-    if (isDone(_decoding)) {
-        uploadArrivals();
-        finishDecoding();
+    if (_decoding->takeArrived(uploader())) {
+        _decoding->finish();
+        _decoding.reset();
     }
-    return !_decoding.valid();
+    return !_decoding;
 }
 
 void Picture::uploadArrivals() {
-    while (_arrivals && _loader.renderer()) {
-        Arrivals::Strip strip;
-        {
-            const std::scoped_lock hold(_arrivals->lock);
-            if (_arrivals->strips.empty())
-                return;
-            strip = std::move(_arrivals->strips.front());
-            _arrivals->strips.pop_front();
-            _arrivals->bytes -= strip.pixels.size();
-            _arrivals->taken.notify_all();
-        }
-        uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
-    }
+    if (_decoding && _loader.renderer())
+        _decoding->takeArrived(uploader());
 }
 
-void Picture::finishDecoding() {
-    _decoding.get(); // Lets the decoder's FatalError through.
-    _arrivals.reset();
+StripDecoding::Upload Picture::uploader() {
+    return
+        [this](int firstRow, int rows, const std::uint8_t* pixels) { uploadStrip(firstRow, rows, pixels); };
 }
 
 void Picture::makeTexture() {
@@ -208,7 +126,7 @@ void Picture::askAgain() {
 }
 
 void Picture::beginTakingFramesAsked() {
-    if (!_packing || !_askedSinceDecoded || _decoding.valid() || !_loader.renderer())
+    if (!_packing || !_askedSinceDecoded || _decoding.has_value() || !_loader.renderer())
         return;
     if (!_texture || !_packing->isLaidOut() || _packing->shouldLayOutAnew())
         decodeFrames();
@@ -230,7 +148,7 @@ bool Picture::takeBackFramesAt(std::span<const Vertex> vertices) {
 }
 
 void Picture::decodeFramesAsked() {
-    if (_packing && _askedSinceDecoded && !_packing->isAskingAgain() && !_texture && !_decoding.valid() &&
+    if (_packing && _askedSinceDecoded && !_packing->isAskingAgain() && !_texture && !_decoding.has_value() &&
         _loader.renderer() && _loader.decodesInBackground())
         decodeFrames();
 }
@@ -313,14 +231,15 @@ void Picture::prefetch() {
         decodeFramesAsked();
         return;
     }
-    if (!_texture && !_decoding.valid() && _loader.decodesInBackground()) {
+    if (!_texture && !_decoding.has_value() && _loader.decodesInBackground()) {
         decodeInBackground(_loader.stripsArrived());
         makeTexture();
     }
 }
 
 void Picture::releaseIfUnseenFor(int frames) {
-    if (_texture && !_decoding.valid() && _lastDrawnFrame >= 0 && _loader.frame() - _lastDrawnFrame > frames)
+    if (_texture && !_decoding.has_value() && _lastDrawnFrame >= 0 &&
+        _loader.frame() - _lastDrawnFrame > frames)
         giveBack();
 }
 
@@ -329,27 +248,21 @@ void Picture::waitUntilReady() {
         return;
     if (_packing && _askedSinceDecoded)
         takeFramesAsked();
-    else if (_decoding.valid())
+    else if (_decoding.has_value())
         waitForDecoding();
 }
 
 void Picture::takeFramesAsked() {
-    if (_decoding.valid())
+    if (_decoding.has_value())
         waitForDecoding();
     addFramesAsked();
-    if (_decoding.valid())
+    if (_decoding.has_value())
         waitForDecoding();
 }
 
 void Picture::waitForDecoding() {
-    for (;;) {
-        uploadArrivals();
-        std::unique_lock hold(_arrivals->lock);
-        _arrivals->arrived.wait(hold, [this] { return !_arrivals->strips.empty() || _arrivals->finished; });
-        if (_arrivals->strips.empty())
-            break;
-    }
-    finishDecoding();
+    _decoding->takeAll(uploader());
+    _decoding.reset();
 }
 
 SDL_Texture* Picture::texture() {
@@ -360,7 +273,7 @@ SDL_Texture* Picture::texture() {
         takeFramesAsked();
         return _texture.get();
     }
-    if (_decoding.valid()) {
+    if (_decoding.has_value()) {
         waitForDecoding();
     } else if (!_texture) {
         decodeInStrips(
@@ -404,18 +317,9 @@ SdlSurface Picture::decodePart(const SDL_Rect& part) const {
 
 void Picture::giveBack() {
     // What is being decoded would go to a texture that nothing is to show.
-    stopDecoding();
+    _decoding.reset();
     forgetTextures();
     _lastDrawnFrame = -1;
-}
-
-void Picture::stopDecoding() {
-    if (!_decoding.valid())
-        return;
-    abandonDecoding();
-    _decoding.wait();
-    _decoding = {};
-    _arrivals.reset();
 }
 
 void Picture::forgetTextures() {
@@ -425,17 +329,14 @@ void Picture::forgetTextures() {
     _texture.reset();
     if (_packing) {
         // The frames are laid out anew when next drawn.
-        stopDecoding();
+        _decoding.reset();
         _packing->forgetPlaces();
         _hasUploaded = false;
         return;
     }
     // Strips that went to the old texture are lost with it: decode them again.
-    if (_decoding.valid() && _hasUploaded) {
-        abandonDecoding();
-        _decoding.wait();
-        decodeInBackground(_arrivals->signal);
-    }
+    if (_decoding && _hasUploaded)
+        decodeInBackground(_decoding->signal());
     _hasUploaded = false;
 }
 
@@ -444,10 +345,8 @@ std::size_t Picture::heldBytes() const {
     std::size_t bytes = _texture ? static_cast<std::size_t>(size.x) * size.y * BYTES_PER_PIXEL : 0;
     for (const FilteredPart& made : _filteredParts)
         bytes += static_cast<std::size_t>(made.part.w) * made.part.h * BYTES_PER_PIXEL;
-    if (_arrivals) {
-        const std::scoped_lock hold(_arrivals->lock);
-        bytes += _arrivals->bytes;
-    }
+    if (_decoding)
+        bytes += _decoding->bytesWaiting();
     return bytes;
 }
 

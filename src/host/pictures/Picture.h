@@ -3,33 +3,21 @@
 // lose them, they are decoded again. Every picture is held at the colour it was baked with.
 #pragma once
 
-#include <condition_variable>
-#include <future>
 #include <memory>
-#include <mutex>
-#include <vector>
-
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "display/PictureHeader.h"
 #include "host/Sdl.h"
 #include "host/pictures/FramePacking.h"
 #include "host/pictures/PictureStrips.h"
+#include "host/pictures/StripDecoding.h"
 
 namespace tindravel {
 
 class PictureLoader;
 struct Vertex;
-
-/// Wakes whoever waits to hand strips to the GPU.
-struct StripSignal {
-    std::mutex lock;
-    std::condition_variable wake;
-    bool arrived = false;
-
-    void notify();
-};
 
 /// Gives four bytes a pixel: red, green, blue, straight alpha. Reads the file unless `bytes` holds it.
 /// Throws FatalError naming the file.
@@ -86,15 +74,12 @@ private:
         ColorAdjustFilter filter;
         SdlTexture texture;
     };
-    struct Arrivals;
 
     void onRetire() override { giveBack(); }
-    void stopDecoding();
     void waitForDecoding();
-    void finishDecoding();
-    void abandonDecoding();
     /// `arrived` is told of each strip.
     void decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan rows = {});
+    StripDecoding::Upload uploader();
     /// Lays the frames out anew and decodes them, in the background.
     void decodeFrames();
     /// Makes room for the frames asked for since, decoding each from the file, or lays all out anew.
@@ -110,8 +95,7 @@ private:
 
     PictureLoader& _loader;
     std::string_view _bytes;
-    std::shared_ptr<Arrivals> _arrivals;
-    std::future<void> _decoding;
+    std::optional<StripDecoding> _decoding;
     SdlTexture _texture;
     bool _hasUploaded = false; ///< Strips of the present decoding have gone to the texture.
     int _lastDrawnFrame = -1;  ///< Of the loader's count; -1 until it is drawn.
