@@ -1,7 +1,6 @@
 #include "host/pictures/Picture.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "display/DrawList.h"
 #include "host/pictures/PictureLoader.h"
@@ -13,30 +12,6 @@ namespace {
 constexpr int BYTES_PER_PIXEL = 4;
 
 } // namespace
-
-/// Copies what of `strip` lies in `part`, a rectangle of the picture, to `pixels`, which is the part.
-void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixels) {
-    const std::size_t rowBytes = static_cast<std::size_t>(strip.width) * BYTES_PER_PIXEL;
-    for (int row = std::max(strip.firstRow, part.y);
-         row < std::min(strip.firstRow + strip.rows, part.y + part.h); ++row)
-        std::memcpy(static_cast<std::uint8_t*>(pixels.pixels) + (row - part.y) * pixels.pitch,
-                    strip.pixels.data() + rowBytes * static_cast<std::size_t>(row - strip.firstRow) +
-                        static_cast<std::size_t>(part.x) * BYTES_PER_PIXEL,
-                    static_cast<std::size_t>(part.w) * BYTES_PER_PIXEL);
-}
-
-SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
-    SdlSurface pixels;
-    decodeInStrips(path, bytes, [&](const PictureStrip& strip) {
-        if (!pixels)
-            pixels.reset(
-                SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!pixels)
-            throwSdlError(path + ": cannot decode this picture");
-        copyPart(strip, {0, 0, strip.width, strip.height}, *pixels);
-    });
-    return pixels;
-}
 
 Picture::Picture(PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size)
     : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes) {}
@@ -90,8 +65,8 @@ void Picture::uploadStrip(int firstRow, int rows, const void* pixels) {
     _hasUploaded = true;
     const int pitch = width * BYTES_PER_PIXEL;
     if (!holdsOnlyFrames()) {
-        const SDL_Rect band{0, firstRow, width, rows};
-        if (SDL_UpdateTexture(_texture.get(), &band, pixels, pitch) != 0)
+        const SDL_Rect strip{0, firstRow, width, rows};
+        if (SDL_UpdateTexture(_texture.get(), &strip, pixels, pitch) != 0)
             throwSdlError(source + ": cannot make a texture");
         return;
     }
@@ -186,22 +161,10 @@ void Picture::addFramesAsked() {
     }
     // Each new frame is cut from the rows that hold them all, decoded once.
     const auto added = std::span(_packing->placed()).subspan(before);
-    std::vector<SdlSurface> parts;
-    RowSpan rows{height, 0};
-    for (const FramePacking::Frame& frame : added) {
-        parts.emplace_back(
-            SDL_CreateRGBSurfaceWithFormat(0, frame.source.w, frame.source.h, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!parts.back())
-            throwSdlError(source + ": cannot make a texture");
-        rows = {std::min(rows.first, frame.source.y), std::max(rows.end, frame.source.y + frame.source.h)};
-    }
-    decodeInStrips(
-        source, _bytes,
-        [&](const PictureStrip& strip) {
-            for (std::size_t index = 0; index < added.size(); ++index)
-                copyPart(strip, added[index].source, *parts[index]);
-        },
-        StripOrder::AnyThreadAnyOrder, rows);
+    std::vector<SDL_Rect> sources;
+    for (const FramePacking::Frame& frame : added)
+        sources.push_back(frame.source);
+    const std::vector<SdlSurface> parts = decodeParts(source, _bytes, sources);
     for (std::size_t index = 0; index < added.size(); ++index) {
         const FramePacking::Frame& frame = added[index];
         const SDL_Rect into{frame.origin.x, frame.origin.y, frame.source.w, frame.source.h};
@@ -286,33 +249,9 @@ SDL_Texture* Picture::texture() {
     return _texture.get();
 }
 
-SdlTexture Picture::upload(const SDL_Surface& pixels) const {
-    SdlTexture texture(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         pixels.w, pixels.h));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0)
-        throwSdlError(source + ": cannot make a texture");
-    return texture;
-}
-
 SDL_Texture* Picture::filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter) {
-    for (const FilteredPart& made : _filteredParts)
-        if (made.filter == filter && SDL_RectEquals(&made.part, &part))
-            return made.texture.get();
-
-    const SdlSurface pixels = decodePart(part);
-    filter.apply(
-        {static_cast<std::uint8_t*>(pixels->pixels), static_cast<std::size_t>(pixels->pitch) * part.h});
-    _filteredParts.push_back({part, filter, upload(*pixels)});
-    return _filteredParts.back().texture.get();
-}
-
-SdlSurface Picture::decodePart(const SDL_Rect& part) const {
-    SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!pixels)
-        throwSdlError(source + ": cannot filter this picture");
-    decodeInStrips(source, _bytes, [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
-                   StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
-    return pixels;
+    return _loader.renderer() ? _filteredParts.texture(*_loader.renderer(), source, _bytes, part, filter)
+                              : nullptr;
 }
 
 void Picture::giveBack() {
@@ -343,8 +282,7 @@ void Picture::forgetTextures() {
 std::size_t Picture::heldBytes() const {
     const SDL_Point size = holdsOnlyFrames() ? _packing->size() : SDL_Point{width, height};
     std::size_t bytes = _texture ? static_cast<std::size_t>(size.x) * size.y * BYTES_PER_PIXEL : 0;
-    for (const FilteredPart& made : _filteredParts)
-        bytes += static_cast<std::size_t>(made.part.w) * made.part.h * BYTES_PER_PIXEL;
+    bytes += _filteredParts.bytes();
     if (_decoding)
         bytes += _decoding->bytesWaiting();
     return bytes;

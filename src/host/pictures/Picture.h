@@ -11,6 +11,7 @@
 #include "display/PictureHeader.h"
 #include "host/Sdl.h"
 #include "host/pictures/FramePacking.h"
+#include "host/pictures/PictureParts.h"
 #include "host/pictures/PictureStrips.h"
 #include "host/pictures/StripDecoding.h"
 
@@ -18,10 +19,6 @@ namespace tindravel {
 
 class PictureLoader;
 struct Vertex;
-
-/// Gives four bytes a pixel: red, green, blue, straight alpha. Reads the file unless `bytes` holds it.
-/// Throws FatalError naming the file.
-SdlSurface decodePicture(const std::string& path, std::string_view bytes);
 
 class Picture : public TexturePage {
 public:
@@ -56,9 +53,7 @@ public:
 
     /// Waits for the pixels if need be. Null without a renderer, which is what the pixels wait for.
     SDL_Texture* texture();
-    /// A filtered copy of a part of the picture, decoded from the file. A copy of a whole sheet would cost
-    /// many megabytes for the sake of a button or two, and one read back from the GPU can keep the whole
-    /// texture alive in a software driver after it is given back.
+    /// Null without a renderer.
     SDL_Texture* filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter);
     /// The renderer has lost them: what was being decoded into them is decoded again.
     void forgetTextures();
@@ -69,12 +64,6 @@ public:
     std::size_t heldBytes() const;
 
 private:
-    struct FilteredPart {
-        SDL_Rect part;
-        ColorAdjustFilter filter;
-        SdlTexture texture;
-    };
-
     void onRetire() override { giveBack(); }
     void waitForDecoding();
     /// `arrived` is told of each strip.
@@ -89,9 +78,6 @@ private:
     /// A large texture takes the driver a while to make: it is made while the decoder starts.
     void makeTexture();
     void uploadStrip(int firstRow, int rows, const void* pixels);
-    SdlTexture upload(const SDL_Surface& pixels) const;
-    /// Only the rows of the part, and of a sheet in bands only the bands that hold them, are decoded.
-    SdlSurface decodePart(const SDL_Rect& part) const;
 
     PictureLoader& _loader;
     std::string_view _bytes;
@@ -99,7 +85,7 @@ private:
     SdlTexture _texture;
     bool _hasUploaded = false; ///< Strips of the present decoding have gone to the texture.
     int _lastDrawnFrame = -1;  ///< Of the loader's count; -1 until it is drawn.
-    std::vector<FilteredPart> _filteredParts;
+    FilteredParts _filteredParts;
     std::optional<FramePacking> _packing;
     bool _askedSinceDecoded = false;
 };
