@@ -26,9 +26,8 @@ constexpr std::size_t STRIP_BYTES = 128 * 1024;
 /// Collects rows and hands them on a strip at a time: those that reach into the rows asked for.
 class StripBuffer {
 public:
-    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take,
-                int pixelBytes = BYTES_PER_PIXEL)
-        : _width(width), _rowBytes(static_cast<std::size_t>(width) * pixelBytes),
+    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take)
+        : _width(width), _rowBytes(static_cast<std::size_t>(width) * BYTES_PER_PIXEL),
           _height(height), _wanted{wanted.first, std::min(wanted.end, height)}, _rows(rowsInStrip(width)),
           _pixels(_rowBytes * static_cast<std::size_t>(_rows)), _take(take) {}
 
@@ -251,7 +250,7 @@ void decodeFile(const std::string& path, std::string_view bytes, RowSpan rows,
         take({strip.width, height > 0 ? height : strip.height, firstRow + strip.firstRow, strip.rows,
               strip.pixels});
     };
-    const RowSpan own{rows.first - firstRow, rows.end == RowSpan{}.end ? rows.end : rows.end - firstRow};
+    const RowSpan own{rows.first - firstRow, rows.end - firstRow};
     const std::string error = bytes.starts_with("\x89PNG")        ? decodePng(bytes, own, place)
                               : bytes.starts_with("\xFF\xD8\xFF") ? decodeJpeg(bytes, own, place)
                                                                   : "it is no PNG or JPEG file";
@@ -301,10 +300,10 @@ void decodeInStrips(const std::string& path, std::string_view bytes,
     });
     const auto decodePiece = [&](std::size_t index) {
         const PicturePiece& piece = pieces[index];
-        const std::optional<std::string> bytes = readFile(piece.path);
-        if (!bytes)
+        const std::optional<std::string> file = readFile(piece.path);
+        if (!file)
             throw FatalError(piece.path + ": the picture cannot be read");
-        decodeFile(piece.path, *bytes, rows, take, piece.firstRow, height);
+        decodeFile(piece.path, *file, rows, take, piece.firstRow, height);
     };
     if (order == StripOrder::AnyThreadAnyOrder) {
         onThreads(pieces.size(), decodePiece);
