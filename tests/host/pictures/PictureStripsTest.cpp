@@ -120,14 +120,16 @@ TEST_F(PictureStripsTest, ASheetInPiecesComesOutOnSeveralThreadsAsItDoesTopToBot
     EXPECT_GT(threads.size(), 1);
 }
 
-TEST_F(PictureStripsTest, ADamagedPieceOfASheetIsFatalByItsName) {
-    // A byte of the compressed rows turned over fails the chunk's CRC; one whose CRC is made good again
-    // fails the stream's Adler-32, or its inflating.
+TEST_F(PictureStripsTest, ADamagedPieceOfASheetOrOneOfAnotherWidthIsFatalByItsName) {
+    // A byte of the compressed stream's Adler-32 turned over fails the chunk's CRC, and with the CRC made
+    // good again, the Adler-32 itself. A piece of another width cannot be stacked with the first.
     const std::string folder = sourceFolder() + "/assets/graphics/ld/common/";
     const std::string piece = readFile(folder + "common.2.png").value();
     const std::size_t idat = piece.find("IDAT");
-    const std::size_t length =
-        static_cast<unsigned char>(piece[idat - 2]) << 8 | static_cast<unsigned char>(piece[idat - 1]);
+    std::size_t length = 0;
+    for (std::size_t at = idat - 4; at < idat; ++at)
+        length = length << 8 | static_cast<unsigned char>(piece[at]);
+    ASSERT_LT(idat + 8 + length, piece.size());
     for (const bool mendCrc : {false, true}) {
         SCOPED_TRACE(mendCrc);
         std::filesystem::copy_file(folder + "common.png", game.device.data / "sheet.png",
@@ -149,6 +151,11 @@ TEST_F(PictureStripsTest, ADamagedPieceOfASheetIsFatalByItsName) {
                 },
                 testing::ThrowsMessage<FatalError>(HasSubstr("sheet.2.png: cannot decode")));
     }
+    std::filesystem::copy_file(sourceFolder() + "/assets/graphics/ld/ui/menu/mainImage.png",
+                               game.device.data / "sheet.2.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_THAT([&] { readPictureSize(game.device.data / "sheet.png"); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("sheet.2.png: not as wide")));
 }
 
 TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFromTheFile) {
