@@ -11,7 +11,7 @@
 
 namespace tindravel {
 
-/// As many rows as fit in about a quarter of a mebibyte, at least one.
+/// As many rows as fit in 128 KiB, at least one.
 int rowsInStrip(int width);
 
 struct PictureStrip {
