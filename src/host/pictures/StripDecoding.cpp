@@ -5,8 +5,10 @@
 namespace tindravel {
 namespace {
 
-/// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built.
+/// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built. While the
+/// GPU's thread waits for the strips, four strips may wait, so that the decoder's threads never wait for it.
 constexpr std::size_t MOST_BYTES_WAITING = 1 << 17;
+constexpr std::size_t MOST_BYTES_WAITING_WHILE_WAITED_FOR = 1 << 19;
 
 /// Thrown into the decoder to stop it when nobody waits for its strips any longer.
 struct Abandoned {};
@@ -31,13 +33,14 @@ struct StripDecoding::Queue {
     std::condition_variable taken; ///< Strips have gone to the GPU, or nobody wants them any more.
     std::deque<Strip> strips;
     std::size_t bytes = 0;
+    std::size_t mostBytes = MOST_BYTES_WAITING;
     bool finished = false;
     bool abandoned = false;
     std::shared_ptr<StripSignal> signal;
 
     void add(const PictureStrip& strip) {
         std::unique_lock hold(lock);
-        taken.wait(hold, [this] { return abandoned || bytes < MOST_BYTES_WAITING; });
+        taken.wait(hold, [this] { return abandoned || bytes < mostBytes; });
         if (abandoned)
             throw Abandoned();
         strips.push_back({strip.firstRow, strip.rows, {strip.pixels.begin(), strip.pixels.end()}});
@@ -103,6 +106,11 @@ bool StripDecoding::takeArrived(const Upload& upload) {
 }
 
 void StripDecoding::takeAll(const Upload& upload) {
+    {
+        const std::scoped_lock hold(_queue->lock);
+        _queue->mostBytes = MOST_BYTES_WAITING_WHILE_WAITED_FOR;
+        _queue->taken.notify_all();
+    }
     while (!takeArrived(upload)) {
         std::unique_lock hold(_queue->lock);
         _queue->arrived.wait(hold, [this] { return !_queue->strips.empty() || _queue->finished; });
