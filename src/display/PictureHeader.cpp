@@ -1,5 +1,6 @@
 #include "display/PictureHeader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -59,13 +60,39 @@ Owned<TexturePage> emptyPage(const std::string& path, PictureSize size) {
     return makeOwned<TexturePage>(path, size.width, size.height);
 }
 
-} // namespace
-
-PictureSize readPictureSize(const std::string& path) {
+PictureSize readFileSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw FatalError(path + ": the picture cannot be opened");
     return readSize(path, in);
+}
+
+std::vector<PicturePiece> readPieces(const std::string& path, PictureSize size) {
+    const std::filesystem::path first(path);
+    std::vector<PicturePiece> pieces{{path, 0, size.height}};
+    for (int number = 2;; ++number) {
+        std::filesystem::path next = first;
+        next.replace_extension(std::to_string(number) + first.extension().string());
+        if (!std::filesystem::exists(next))
+            return pieces;
+        const PictureSize piece = readFileSize(next);
+        if (piece.width != size.width)
+            throw FatalError(next.string() + ": not as wide as " + path);
+        pieces.push_back({next, pieces.back().firstRow + pieces.back().rows, piece.height});
+    }
+}
+
+} // namespace
+
+std::vector<PicturePiece> readPicturePieces(const std::string& path) {
+    return readPieces(path, readFileSize(path));
+}
+
+PictureSize readPictureSize(const std::string& path) {
+    PictureSize size = readFileSize(path);
+    const std::vector<PicturePiece> pieces = readPieces(path, size);
+    size.height = pieces.back().firstRow + pieces.back().rows;
+    return size;
 }
 
 PictureSize readPictureSize(const std::string& path, std::string_view bytes) {

@@ -1,5 +1,10 @@
-// The size of a PNG or JPEG picture, found without decoding it, and a loader that needs no more.
+// The size of a PNG or JPEG picture, found without decoding it, and a loader that needs no more. A large
+// sheet comes in pieces, each a file of its own, so that they can be decoded side by side: the file that
+// the game names holds the top rows, and the rest follow in files of the same width named like it with .2,
+// .3, ... before the extension ("common.png", "common.2.png", ...).
 #pragma once
+
+#include <vector>
 
 #include "display/Texture.h"
 
@@ -11,7 +16,16 @@ struct PictureSize {
     bool isJpeg = false;
 };
 
-/// Both throw FatalError naming `path` when the file is missing or no picture.
+struct PicturePiece {
+    std::string path;
+    int firstRow = 0;
+    int rows = 0;
+};
+
+/// Top to bottom. Throws FatalError naming the piece that is missing or no picture, or not as wide.
+std::vector<PicturePiece> readPicturePieces(const std::string& path);
+
+/// Of all its pieces. Both throw FatalError naming the file that is missing or no picture.
 PictureSize readPictureSize(const std::string& path);
 PictureSize readPictureSize(const std::string& path, std::string_view bytes);
 

@@ -6,7 +6,7 @@ from xml.sax.saxutils import quoteattr
 import numpy as np
 
 from .packing import pack
-from .pixels import Sprite, bleed, coarsen, encode_sheet_png
+from .pixels import Sprite, bleed, coarsen, encode_sheet_pieces
 from .project import BakeError
 
 # The picture that holds each atlas, under assets/graphics/<set>/.
@@ -31,8 +31,9 @@ PAGES = {
 PADDING = 1
 
 
-def build_sheet(sheet: str, atlases: dict[str, dict[str, Sprite]]) -> tuple[bytes, dict[str, bytes]]:
-    """Packs the atlases that share a sheet. Returns the picture as a PNG, and each atlas's description."""
+def build_sheet(sheet: str, atlases: dict[str, dict[str, Sprite]]) -> tuple[list[bytes], dict[str, bytes]]:
+    """Packs the atlases that share a sheet. Returns the picture as PNGs of its pieces, and each atlas's
+    description."""
     distinct = {_identity(sprite): sprite.pixels for frames in atlases.values() for sprite in frames.values()}
     cells = [_cell(pixels) for pixels in distinct.values()]
     try:
@@ -44,7 +45,7 @@ def build_sheet(sheet: str, atlases: dict[str, dict[str, Sprite]]) -> tuple[byte
     for cell, (x, y) in zip(cells, corners):
         picture[y : y + cell.shape[0], x : x + cell.shape[1]] = cell
     regions = {identity: (x + PADDING, y + PADDING) for identity, (x, y) in zip(distinct, corners)}
-    return encode_sheet_png(picture), {name: _describe(sheet, frames, regions) for name, frames in atlases.items()}
+    return encode_sheet_pieces(picture), {name: _describe(sheet, frames, regions) for name, frames in atlases.items()}
 
 
 def _cell(pixels: np.ndarray) -> np.ndarray:

@@ -61,36 +61,31 @@ def encode_png(pixels: np.ndarray) -> bytes:
     return data.getvalue()
 
 
-# A sheet's rows are compressed in bands of this many, each of which starts afresh (a full flush). The private
-# chunk "baNd" gives the band's height and where each band begins in the compressed data, so that the game can
-# inflate the bands of a large sheet on several threads at once. Any other reader sees a plain PNG.
-BAND_ROWS = 128
+# A sheet is cut into pieces of this many rows, each a PNG of its own, so that the game can decode the pieces
+# of a large sheet on several threads at once. The first piece has the sheet's name; the others follow it as
+# name.2.png, name.3.png, ...
+PIECE_ROWS = 128
 
 
-def encode_sheet_png(pixels: np.ndarray) -> bytes:
-    """A PNG with unfiltered rows. Pillow always filters, which hides the repeats between the frames of a clip."""
+def piece_names(name: str, count: int) -> list[str]:
+    """The files of a sheet of `count` pieces, the first of which is `name`."""
+    stem = name.removesuffix(".png")
+    return [name, *(f"{stem}.{number}.png" for number in range(2, count + 1))]
+
+
+def encode_sheet_pieces(pixels: np.ndarray) -> list[bytes]:
+    """PNGs of unfiltered rows, top to bottom. Pillow always filters, which hides the repeats between the frames
+    of a clip."""
 
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    height, width = pixels.shape[:2]
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
-    compressor = zlib.compressobj(8)
-    stream, starts = bytearray(), []
-    for first in range(0, height, BAND_ROWS):
-        rows = b"".join(b"\0" + row.tobytes() for row in pixels[first : first + BAND_ROWS])
-        output = compressor.compress(rows)
-        starts.append(len(stream) + (2 if first == 0 else 0))  # the first band follows the stream's header
-        stream += output
-        stream += compressor.flush(zlib.Z_FULL_FLUSH if first + BAND_ROWS < height else zlib.Z_FINISH)
-    bands = struct.pack(f">{1 + len(starts)}I", BAND_ROWS, *starts)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"baNd", bands)
-        + chunk(b"IDAT", bytes(stream))
-        + chunk(b"IEND", b"")
-    )
+    def piece(rows: np.ndarray) -> bytes:
+        header = struct.pack(">IIBBBBB", rows.shape[1], rows.shape[0], 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
+        lines = b"".join(b"\0" + row.tobytes() for row in rows)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(lines, 8)) + chunk(b"IEND", b"")
+
+    return [piece(pixels[first : first + PIECE_ROWS]) for first in range(0, pixels.shape[0], PIECE_ROWS)]
 
 
 def encode_jpeg(pixels: np.ndarray, quality: int) -> bytes:

@@ -38,6 +38,13 @@ class Output:
             self._changed += 1
             write_whole(target, data)
 
+    def remove_others(self, pattern: str, kept: list[str]) -> None:
+        """Removes the files that match `pattern` but for those kept."""
+        for path in self.root.glob(pattern):
+            if path.relative_to(self.root).as_posix() not in kept:
+                path.unlink()
+                self._changed += 1
+
     def summary(self) -> str:
         return f"{self._files} files, {self._bytes / 1e6:.1f} MB, {self._changed} rewritten"
 

@@ -17,7 +17,7 @@ from PIL import Image
 from .motion import blend, read_tracks
 from .atlas import PAGES
 from .packing import MAX_SIDE, pack
-from .pixels import BAND_ROWS, encode_sheet_png
+from .pixels import PIECE_ROWS, encode_sheet_pieces
 from .pictures import bake_recipes
 from .project import SETS, BakeError, Output
 from .recipe import read_recipe
@@ -118,24 +118,29 @@ class BakeTest(unittest.TestCase):
                     crops.append(list(picture.crop((x, y, x + width, y + height)).getdata()))
             self.assertEqual(crops[0], crops[1])
 
-    def test_a_sheets_bands_inflate_each_on_its_own(self):
-        pixels = np.random.default_rng(1).integers(0, 4, (2 * BAND_ROWS + 5, 37, 4), np.uint8) * 60
-        data = encode_sheet_png(pixels)
-        chunks, at = {}, 8
-        while at < len(data):
-            (length,) = struct.unpack(">I", data[at : at + 4])
-            chunks[data[at + 4 : at + 8]] = data[at + 8 : at + 8 + length]
-            at += length + 12
-        rows, *starts = struct.unpack(f">{len(chunks[b'baNd']) // 4}I", chunks[b"baNd"])
-        self.assertEqual((rows, len(starts)), (BAND_ROWS, 3))
-        row_bytes = 1 + 37 * 4
-        for band, start in enumerate(starts):
-            raw = zlib.decompressobj(-15).decompress(chunks[b"IDAT"][start:], BAND_ROWS * row_bytes)
-            lines = np.frombuffer(raw, np.uint8).reshape(-1, row_bytes)
-            self.assertTrue((lines[:, 0] == 0).all(), "unfiltered")
-            np.testing.assert_array_equal(lines[:, 1:].reshape(-1, 37, 4), pixels[band * BAND_ROWS : (band + 1) * BAND_ROWS])
-        with Image.open(io.BytesIO(data)) as picture:
-            np.testing.assert_array_equal(np.asarray(picture), pixels)
+    def test_a_sheet_is_cut_into_plain_pngs_of_unfiltered_rows(self):
+        pixels = np.random.default_rng(1).integers(0, 4, (2 * PIECE_ROWS + 5, 37, 4), np.uint8) * 60
+        pieces = encode_sheet_pieces(pixels)
+        self.assertEqual(len(pieces), 3)
+        for number, data in enumerate(pieces):
+            kinds, at = [], 8
+            while at < len(data):
+                (length,) = struct.unpack(">I", data[at : at + 4])
+                kinds.append(data[at + 4 : at + 8])
+                if kinds[-1] == b"IDAT":
+                    lines = np.frombuffer(zlib.decompress(data[at + 8 : at + 8 + length]), np.uint8).reshape(-1, 1 + 37 * 4)
+                    self.assertTrue((lines[:, 0] == 0).all(), "unfiltered")
+                at += length + 12
+            self.assertEqual(kinds, [b"IHDR", b"IDAT", b"IEND"], "no chunk of our own")
+            with Image.open(io.BytesIO(data)) as picture:
+                np.testing.assert_array_equal(np.asarray(picture), pixels[number * PIECE_ROWS : (number + 1) * PIECE_ROWS])
+
+    def test_a_sheet_that_shrinks_leaves_no_piece_behind(self):
+        sheet = self.folder / "out/assets/graphics/ld/chapters/chapter6/common"
+        sheet.mkdir(parents=True)
+        (sheet / "levelCommons.2.png").write_bytes(b"left from a taller sheet")
+        self.bake(CLIP)
+        self.assertEqual(sorted(path.name for path in sheet.iterdir()), ["levelCommons.png"])
 
     def test_a_second_bake_touches_nothing(self):
         def stamps() -> dict:

@@ -231,9 +231,10 @@ void ALevel::setStatoGioco(StatoGioco state) {
     if (state != STATO_WINNER && state != STATO_GAMEOVER)
         return;
     _end = LevelEnd::DECIDED;
-    // A win's own pictures are known from here on, and decoded once its end screen covers the level.
+    // A win's own pictures are known from here on, and begin to decode then, while the bulb rejoices: but
+    // for those of a level with a sheet of its own, which makes room for them as the end screen covers it.
     if (state == STATO_WINNER)
-        AssetsInit::loadWinSheet(_winSheetLoad);
+        AssetsInit::loadWinSheet(_winSheetLoad, ownSheet() == nullptr);
 }
 
 void ALevel::showBulbAs(BulbState state) {

@@ -47,15 +47,18 @@ void AssetsInit::queueCommonSheet() {
                                      AssetRegistry::Decoding::FramesAsked);
 }
 
-void AssetsInit::loadWinSheet(Owner& owner) {
+void AssetsInit::loadWinSheet(Owner& owner, bool decodeAtOnce) {
     AssetRegistry& assets = HandleAssets::assets();
     // Its pixels wait for `decodeWinSheet`.
     assets.queueFile(HandleScale::graphicsFolder() + "ui/menu/" + WIN_SHEET + ".png",
                      AssetRegistry::Decoding::WhenDrawn);
-    assets.loadQueuedFiles(owner, [](double progress) {
-        if (progress == 1 && _current)
-            _current->_winTextureAtlas =
-                AtlasSheet(HandleAssets::assets().textureByName(WIN_SHEET), description(WIN_SHEET));
+    assets.loadQueuedFiles(owner, [decodeAtOnce](double progress) {
+        if (progress != 1 || !_current)
+            return;
+        _current->_winTextureAtlas =
+            AtlasSheet(HandleAssets::assets().textureByName(WIN_SHEET), description(WIN_SHEET));
+        if (decodeAtOnce)
+            decodeWinSheet();
     });
 }
 

@@ -30,8 +30,9 @@ public:
     /// The won level's gauge and happy bulb: empty but from a frame after a win (`loadWinSheet`) until its
     /// end screen closes or the level ends (`dropWinSheet`).
     static const AtlasSheet& winTextureAtlas() { return _current->_winTextureAtlas; }
-    /// Registers the win's sheet; the atlas fills a frame or two later, unless `owner` retires first.
-    static void loadWinSheet(Owner& owner);
+    /// Registers the win's sheet; the atlas fills a frame or two later, unless `owner` retires first, and
+    /// its pixels then begin to decode if `decodeAtOnce`.
+    static void loadWinSheet(Owner& owner, bool decodeAtOnce);
     /// Begins to decode its pixels, which its first draw waits for.
     static void decodeWinSheet();
     static bool hasWinSheet();

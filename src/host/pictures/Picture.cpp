@@ -1,11 +1,8 @@
 #include "host/pictures/Picture.h"
 
 #include <algorithm>
-#include <cstring>
-#include <deque>
 
 #include "display/DrawList.h"
-#include "host/pictures/Background.h"
 #include "host/pictures/PictureLoader.h"
 #include "host/pictures/PictureStrips.h"
 
@@ -13,193 +10,52 @@ namespace tindravel {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
-/// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built.
-constexpr std::size_t MOST_BYTES_WAITING = 1 << 18;
-
-/// The file is read a piece at a time, as the decoder needs it.
-PictureBytes bytesOf(const std::string& path, std::string_view bytes) {
-    return bytes.empty() ? PictureBytes::ofFile(path) : PictureBytes(bytes);
-}
-
-/// Thrown into the decoder to stop it when nobody waits for its strips any longer.
-struct Abandoned {};
-
-/// A renderer that would convert YUV to RGBA by itself holds both.
-bool drawsYuv(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 &&
-           std::ranges::count(std::span(info.texture_formats, info.num_texture_formats),
-                              SDL_PIXELFORMAT_IYUV) > 0;
-}
-
-bool isYuvTexture(SDL_Texture& texture) {
-    Uint32 format = 0;
-    return SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr) == 0 &&
-           format == SDL_PIXELFORMAT_IYUV;
-}
-
-/// Of a strip of PixelLayout::Yuv420, to a texture of YUV, or of RGBA where the renderer has none.
-int uploadYuv(SDL_Texture& texture, const SDL_Rect& band, const std::uint8_t* planes) {
-    const int halfWidth = (band.w + 1) / 2;
-    const std::uint8_t* blue = planes + static_cast<std::size_t>(band.w) * band.h;
-    const std::uint8_t* red = blue + static_cast<std::size_t>(halfWidth) * ((band.h + 1) / 2);
-    if (isYuvTexture(texture))
-        return SDL_UpdateYUVTexture(&texture, &band, planes, band.w, blue, halfWidth, red, halfWidth);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(band.w) * band.h * BYTES_PER_PIXEL);
-    const int pitch = band.w * BYTES_PER_PIXEL;
-    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_IYUV, planes, band.w, SDL_PIXELFORMAT_RGBA32,
-                          pixels.data(), pitch) != 0)
-        return -1;
-    return SDL_UpdateTexture(&texture, &band, pixels.data(), pitch);
-}
 
 } // namespace
 
-/// The strips that the decoder has made and the GPU does not have yet.
-struct Picture::Arrivals {
-    struct Strip {
-        int firstRow;
-        int rows;
-        std::vector<std::uint8_t> pixels;
-    };
-
-    std::mutex lock;
-    std::condition_variable arrived;
-    std::condition_variable taken; ///< Strips have gone to the GPU, or nobody wants them any more.
-    std::deque<Strip> strips;
-    std::size_t bytes = 0;
-    bool finished = false;
-    bool abandoned = false;
-    std::shared_ptr<StripSignal> signal;
-};
-
-void StripSignal::notify() {
-    const std::scoped_lock hold(lock);
-    arrived = true;
-    wake.notify_all();
-}
-
-/// Copies what of `strip` lies in `part`, a rectangle of the picture, to `pixels`, which is the part.
-void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixels) {
-    const std::size_t rowBytes = static_cast<std::size_t>(strip.width) * BYTES_PER_PIXEL;
-    for (int row = std::max(strip.firstRow, part.y);
-         row < std::min(strip.firstRow + strip.rows, part.y + part.h); ++row)
-        std::memcpy(static_cast<std::uint8_t*>(pixels.pixels) + (row - part.y) * pixels.pitch,
-                    strip.pixels.data() + rowBytes * static_cast<std::size_t>(row - strip.firstRow) +
-                        static_cast<std::size_t>(part.x) * BYTES_PER_PIXEL,
-                    static_cast<std::size_t>(part.w) * BYTES_PER_PIXEL);
-}
-
-SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
-    SdlSurface pixels;
-    decodeInStrips(path, bytesOf(path, bytes), [&](const PictureStrip& strip) {
-        if (!pixels)
-            pixels.reset(
-                SDL_CreateRGBSurfaceWithFormat(0, strip.width, strip.height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!pixels)
-            throwSdlError(path + ": cannot decode this picture");
-        copyPart(strip, {0, 0, strip.width, strip.height}, *pixels);
-    });
-    return pixels;
-}
-
 Picture::Picture(PictureLoader& loader, const std::string& path, std::string_view bytes, PictureSize size)
-    : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes),
-      _layout(size.isJpeg ? PixelLayout::Yuv420 : PixelLayout::Rgba) {}
+    : TexturePage(path, size.width, size.height), _loader(loader), _bytes(bytes) {}
 
 Picture::~Picture() {
     if (_texture)
         _loader.noteGivenBack();
-    abandonDecoding();
-}
-
-void Picture::abandonDecoding() {
-    if (!_arrivals)
-        return;
-    const std::scoped_lock hold(_arrivals->lock);
-    _arrivals->abandoned = true;
-    _arrivals->taken.notify_all();
 }
 
 void Picture::decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan rows) {
-    _arrivals = std::make_shared<Arrivals>();
-    _arrivals->signal = std::move(arrived);
+    _decoding.reset();
+    _decoding.emplace(source, _bytes, rows, std::move(arrived));
     _hasUploaded = false;
-    _decoding = inBackground([path = source, bytes = _bytes, layout = _layout, arrivals = _arrivals, rows] {
-        struct Finish {
-            Arrivals& arrivals;
-            ~Finish() {
-                const std::scoped_lock hold(arrivals.lock);
-                arrivals.finished = true;
-                arrivals.arrived.notify_all();
-            }
-        } finish{*arrivals};
-        try {
-            decodeInStrips(
-                path, bytesOf(path, bytes),
-                [&arrivals](const PictureStrip& strip) {
-                    std::unique_lock hold(arrivals->lock);
-                    arrivals->taken.wait(hold, [&arrivals] {
-                        return arrivals->abandoned || arrivals->bytes < MOST_BYTES_WAITING;
-                    });
-                    if (arrivals->abandoned)
-                        throw Abandoned();
-                    arrivals->strips.push_back(
-                        {strip.firstRow, strip.rows, {strip.pixels.begin(), strip.pixels.end()}});
-                    arrivals->bytes += strip.pixels.size();
-                    arrivals->arrived.notify_all();
-                    if (arrivals->signal)
-                        arrivals->signal->notify();
-                },
-                StripOrder::AnyThreadAnyOrder, rows, layout);
-        } catch (const Abandoned&) {
-        }
-    });
 }
 
 bool Picture::isReady() {
-    if (!_decoding.valid())
+    if (!_decoding)
         return true;
     if (!_loader.renderer())
         return false;
-    uploadArrivals();
-    if (isDone(_decoding)) {
-        uploadArrivals();
-        finishDecoding();
+    if (_decoding->takeArrived(uploader())) {
+        _decoding->finish();
+        _decoding.reset();
     }
-    return !_decoding.valid();
+    return !_decoding;
 }
 
 void Picture::uploadArrivals() {
-    while (_arrivals && _loader.renderer()) {
-        Arrivals::Strip strip;
-        {
-            const std::scoped_lock hold(_arrivals->lock);
-            if (_arrivals->strips.empty())
-                return;
-            strip = std::move(_arrivals->strips.front());
-            _arrivals->strips.pop_front();
-            _arrivals->bytes -= strip.pixels.size();
-            _arrivals->taken.notify_all();
-        }
-        uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
-    }
+    if (_decoding && _loader.renderer())
+        _decoding->takeArrived(uploader());
 }
 
-void Picture::finishDecoding() {
-    _decoding.get(); // Lets the decoder's FatalError through.
-    _arrivals.reset();
+StripDecoding::Upload Picture::uploader() {
+    return
+        [this](int firstRow, int rows, const std::uint8_t* pixels) { uploadStrip(firstRow, rows, pixels); };
 }
 
 void Picture::makeTexture() {
     if (_texture || !_loader.renderer())
         return;
     _loader.letGoOfGivenBack();
-    const bool isYuv = _layout == PixelLayout::Yuv420 && drawsYuv(_loader.renderer());
     const SDL_Point size = holdsOnlyFrames() ? _packing->size() : SDL_Point{width, height};
-    _texture.reset(SDL_CreateTexture(_loader.renderer(),
-                                     isYuv ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
-                                     SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    _texture.reset(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     size.x, size.y));
     if (!_texture)
         throwSdlError(source + ": cannot make a texture");
 }
@@ -209,11 +65,8 @@ void Picture::uploadStrip(int firstRow, int rows, const void* pixels) {
     _hasUploaded = true;
     const int pitch = width * BYTES_PER_PIXEL;
     if (!holdsOnlyFrames()) {
-        const SDL_Rect band{0, firstRow, width, rows};
-        const int result = _layout == PixelLayout::Rgba
-                               ? SDL_UpdateTexture(_texture.get(), &band, pixels, pitch)
-                               : uploadYuv(*_texture, band, static_cast<const std::uint8_t*>(pixels));
-        if (result != 0)
+        const SDL_Rect strip{0, firstRow, width, rows};
+        if (SDL_UpdateTexture(_texture.get(), &strip, pixels, pitch) != 0)
             throwSdlError(source + ": cannot make a texture");
         return;
     }
@@ -248,7 +101,7 @@ void Picture::askAgain() {
 }
 
 void Picture::beginTakingFramesAsked() {
-    if (!_packing || !_askedSinceDecoded || _decoding.valid() || !_loader.renderer())
+    if (!_packing || !_askedSinceDecoded || _decoding.has_value() || !_loader.renderer())
         return;
     if (!_texture || !_packing->isLaidOut() || _packing->shouldLayOutAnew())
         decodeFrames();
@@ -270,7 +123,7 @@ bool Picture::takeBackFramesAt(std::span<const Vertex> vertices) {
 }
 
 void Picture::decodeFramesAsked() {
-    if (_packing && _askedSinceDecoded && !_packing->isAskingAgain() && !_texture && !_decoding.valid() &&
+    if (_packing && _askedSinceDecoded && !_packing->isAskingAgain() && !_texture && !_decoding.has_value() &&
         _loader.renderer() && _loader.decodesInBackground())
         decodeFrames();
 }
@@ -288,9 +141,9 @@ void Picture::decodeFrames() {
         return;
     }
     decodeInStrips(
-        source, bytesOf(source, _bytes),
+        source, _bytes,
         [this](const PictureStrip& strip) { uploadStrip(strip.firstRow, strip.rows, strip.pixels.data()); },
-        StripOrder::TopToBottom, rows, _layout);
+        StripOrder::TopToBottom, rows);
 }
 
 void Picture::addFramesAsked() {
@@ -308,22 +161,10 @@ void Picture::addFramesAsked() {
     }
     // Each new frame is cut from the rows that hold them all, decoded once.
     const auto added = std::span(_packing->placed()).subspan(before);
-    std::vector<SdlSurface> parts;
-    RowSpan rows{height, 0};
-    for (const FramePacking::Frame& frame : added) {
-        parts.emplace_back(
-            SDL_CreateRGBSurfaceWithFormat(0, frame.source.w, frame.source.h, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!parts.back())
-            throwSdlError(source + ": cannot make a texture");
-        rows = {std::min(rows.first, frame.source.y), std::max(rows.end, frame.source.y + frame.source.h)};
-    }
-    decodeInStrips(
-        source, bytesOf(source, _bytes),
-        [&](const PictureStrip& strip) {
-            for (std::size_t index = 0; index < added.size(); ++index)
-                copyPart(strip, added[index].source, *parts[index]);
-        },
-        StripOrder::AnyThreadAnyOrder, rows);
+    std::vector<SDL_Rect> sources;
+    for (const FramePacking::Frame& frame : added)
+        sources.push_back(frame.source);
+    const std::vector<SdlSurface> parts = decodeParts(source, _bytes, sources);
     for (std::size_t index = 0; index < added.size(); ++index) {
         const FramePacking::Frame& frame = added[index];
         const SDL_Rect into{frame.origin.x, frame.origin.y, frame.source.w, frame.source.h};
@@ -353,14 +194,15 @@ void Picture::prefetch() {
         decodeFramesAsked();
         return;
     }
-    if (!_texture && !_decoding.valid() && _loader.decodesInBackground()) {
+    if (!_texture && !_decoding.has_value() && _loader.decodesInBackground()) {
         decodeInBackground(_loader.stripsArrived());
         makeTexture();
     }
 }
 
 void Picture::releaseIfUnseenFor(int frames) {
-    if (_texture && !_decoding.valid() && _lastDrawnFrame >= 0 && _loader.frame() - _lastDrawnFrame > frames)
+    if (_texture && !_decoding.has_value() && _lastDrawnFrame >= 0 &&
+        _loader.frame() - _lastDrawnFrame > frames)
         giveBack();
 }
 
@@ -369,79 +211,52 @@ void Picture::waitUntilReady() {
         return;
     if (_packing && _askedSinceDecoded)
         takeFramesAsked();
-    else if (_decoding.valid())
+    else if (_decoding.has_value())
         waitForDecoding();
 }
 
 void Picture::takeFramesAsked() {
-    if (_decoding.valid())
+    if (_decoding.has_value())
         waitForDecoding();
     addFramesAsked();
-    if (_decoding.valid())
+    if (_decoding.has_value())
         waitForDecoding();
 }
 
 void Picture::waitForDecoding() {
-    for (;;) {
-        uploadArrivals();
-        std::unique_lock hold(_arrivals->lock);
-        _arrivals->arrived.wait(hold, [this] { return !_arrivals->strips.empty() || _arrivals->finished; });
-        if (_arrivals->strips.empty())
-            break;
-    }
-    finishDecoding();
+    _decoding->takeAll(uploader());
+    _decoding.reset();
 }
 
 SDL_Texture* Picture::texture() {
+    if (!_loader.renderer())
+        return nullptr;
     _lastDrawnFrame = _loader.frame();
     if (_packing) {
         takeFramesAsked();
         return _texture.get();
     }
-    if (_decoding.valid()) {
+    if (_decoding.has_value()) {
         waitForDecoding();
     } else if (!_texture) {
         decodeInStrips(
-            source, bytesOf(source, _bytes),
+            source, _bytes,
             [this](const PictureStrip& strip) {
                 uploadStrip(strip.firstRow, strip.rows, strip.pixels.data());
             },
-            StripOrder::TopToBottom, {}, _layout);
+            StripOrder::TopToBottom);
     }
     return _texture.get();
 }
 
-SdlTexture Picture::upload(const SDL_Surface& pixels) const {
-    SdlTexture texture(SDL_CreateTexture(_loader.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         pixels.w, pixels.h));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0)
-        throwSdlError(source + ": cannot make a texture");
-    return texture;
-}
-
 SDL_Texture* Picture::filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter) {
-    for (const FilteredPart& made : _filteredParts)
-        if (made.filter == filter && SDL_RectEquals(&made.part, &part))
-            return made.texture.get();
-
-    const SdlSurface pixels = decodePart(part);
-    filter.apply(
-        {static_cast<std::uint8_t*>(pixels->pixels), static_cast<std::size_t>(pixels->pitch) * part.h});
-    _filteredParts.push_back({part, filter, upload(*pixels)});
-    return _filteredParts.back().texture.get();
-}
-
-SdlSurface Picture::decodePart(const SDL_Rect& part) const {
-    SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!pixels)
-        throwSdlError(source + ": cannot filter this picture");
-    decodeInStrips(source, bytesOf(source, _bytes),
-                   [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
-                   StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
-    return pixels;
+    return _loader.renderer() ? _filteredParts.texture(*_loader.renderer(), source, _bytes, part, filter)
+                              : nullptr;
 }
 
 void Picture::giveBack() {
+    // What is being decoded would go to a texture that nothing is to show.
+    _decoding.reset();
     forgetTextures();
     _lastDrawnFrame = -1;
 }
@@ -453,37 +268,23 @@ void Picture::forgetTextures() {
     _texture.reset();
     if (_packing) {
         // The frames are laid out anew when next drawn.
-        if (_decoding.valid()) {
-            abandonDecoding();
-            _decoding.wait();
-            _decoding = {};
-            _arrivals.reset();
-        }
+        _decoding.reset();
         _packing->forgetPlaces();
         _hasUploaded = false;
         return;
     }
     // Strips that went to the old texture are lost with it: decode them again.
-    if (_decoding.valid() && _hasUploaded) {
-        abandonDecoding();
-        _decoding.wait();
-        decodeInBackground(_arrivals->signal);
-    }
+    if (_decoding && _hasUploaded)
+        decodeInBackground(_decoding->signal());
     _hasUploaded = false;
 }
 
 std::size_t Picture::heldBytes() const {
     const SDL_Point size = holdsOnlyFrames() ? _packing->size() : SDL_Point{width, height};
-    std::size_t bytes = !_texture ? 0
-                        : isYuvTexture(*_texture)
-                            ? yuv420Bytes(width, height)
-                            : static_cast<std::size_t>(size.x) * size.y * BYTES_PER_PIXEL;
-    for (const FilteredPart& made : _filteredParts)
-        bytes += static_cast<std::size_t>(made.part.w) * made.part.h * BYTES_PER_PIXEL;
-    if (_arrivals) {
-        const std::scoped_lock hold(_arrivals->lock);
-        bytes += _arrivals->bytes;
-    }
+    std::size_t bytes = _texture ? static_cast<std::size_t>(size.x) * size.y * BYTES_PER_PIXEL : 0;
+    bytes += _filteredParts.bytes();
+    if (_decoding)
+        bytes += _decoding->bytesWaiting();
     return bytes;
 }
 

@@ -1,41 +1,24 @@
 // A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
 // strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
-// lose them, they are decoded again. A JPEG, which has no alpha, is held as YUV 4:2:0: a byte and a half
-// a pixel in place of four, in the full range of its file, which is SDL's YUV conversion mode outside a
-// video's drawing.
+// lose them, they are decoded again. Every picture is held at the colour it was baked with.
 #pragma once
 
-#include <condition_variable>
-#include <future>
 #include <memory>
-#include <mutex>
-#include <vector>
-
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "display/PictureHeader.h"
 #include "host/Sdl.h"
 #include "host/pictures/FramePacking.h"
+#include "host/pictures/PictureParts.h"
 #include "host/pictures/PictureStrips.h"
+#include "host/pictures/StripDecoding.h"
 
 namespace tindravel {
 
 class PictureLoader;
 struct Vertex;
-
-/// Wakes whoever waits to hand strips to the GPU.
-struct StripSignal {
-    std::mutex lock;
-    std::condition_variable wake;
-    bool arrived = false;
-
-    void notify();
-};
-
-/// Gives four bytes a pixel: red, green, blue, straight alpha. Reads the file unless `bytes` holds it.
-/// Throws FatalError naming the file.
-SdlSurface decodePicture(const std::string& path, std::string_view bytes);
 
 class Picture : public TexturePage {
 public:
@@ -68,12 +51,11 @@ public:
     /// shows what it does not hold.
     bool mapToTexture(std::span<Vertex> vertices) const;
 
-    /// Waits for the pixels if need be.
+    /// Waits for the pixels if need be. Null without a renderer, which is what the pixels wait for.
     SDL_Texture* texture();
-    /// A filtered copy of a part of the picture, decoded from the file. A copy of a whole sheet would cost
-    /// many megabytes for the sake of a button or two, and one read back from the GPU can keep the whole
-    /// texture alive in a software driver after it is given back.
+    /// Null without a renderer.
     SDL_Texture* filteredPart(const SDL_Rect& part, const ColorAdjustFilter& filter);
+    /// The renderer has lost them: what was being decoded into them is decoded again.
     void forgetTextures();
     /// Gives back the texture of a picture that has been drawn, but not for `frames` frames.
     void releaseIfUnseenFor(int frames);
@@ -82,19 +64,11 @@ public:
     std::size_t heldBytes() const;
 
 private:
-    struct FilteredPart {
-        SDL_Rect part;
-        ColorAdjustFilter filter;
-        SdlTexture texture;
-    };
-    struct Arrivals;
-
-    void onRetire() override { forgetTextures(); }
+    void onRetire() override { giveBack(); }
     void waitForDecoding();
-    void finishDecoding();
-    void abandonDecoding();
     /// `arrived` is told of each strip.
     void decodeInBackground(std::shared_ptr<StripSignal> arrived, RowSpan rows = {});
+    StripDecoding::Upload uploader();
     /// Lays the frames out anew and decodes them, in the background.
     void decodeFrames();
     /// Makes room for the frames asked for since, decoding each from the file, or lays all out anew.
@@ -104,19 +78,14 @@ private:
     /// A large texture takes the driver a while to make: it is made while the decoder starts.
     void makeTexture();
     void uploadStrip(int firstRow, int rows, const void* pixels);
-    SdlTexture upload(const SDL_Surface& pixels) const;
-    /// Only the rows of the part, and of a sheet in bands only the bands that hold them, are decoded.
-    SdlSurface decodePart(const SDL_Rect& part) const;
 
     PictureLoader& _loader;
     std::string_view _bytes;
-    PixelLayout _layout; ///< Of the strips that go to the texture.
-    std::shared_ptr<Arrivals> _arrivals;
-    std::future<void> _decoding;
+    std::optional<StripDecoding> _decoding;
     SdlTexture _texture;
     bool _hasUploaded = false; ///< Strips of the present decoding have gone to the texture.
     int _lastDrawnFrame = -1;  ///< Of the loader's count; -1 until it is drawn.
-    std::vector<FilteredPart> _filteredParts;
+    FilteredParts _filteredParts;
     std::optional<FramePacking> _packing;
     bool _askedSinceDecoded = false;
 };

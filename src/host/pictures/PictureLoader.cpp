@@ -2,7 +2,12 @@
 
 #include "host/pictures/Picture.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <thread>
+
+#include <SDL_opengl.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,8 +19,38 @@ namespace {
 
 /// Five seconds at 60 frames a second.
 constexpr int UNSEEN_FRAMES = 300;
+constexpr int MOST_HEAP_BLOCK = 256 << 10;
+
+/// SDL's own software renderer, or OpenGL as Mesa draws it on the processor.
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return true;
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    // The renderer's context is the current one.
+    const auto getString =
+        reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view drawer(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+                               [&](const char* software) { return drawer.find(software) != drawer.npos; });
+}
 
 } // namespace
+
+PictureLoader::PictureLoader(Decoding decoding) : _decoding(decoding) {
+#ifdef __GLIBC__
+    // A texture that a software driver holds, and a strip or file on its way to one, comes from the system
+    // and goes back to it when freed: else the allocator raises this bound as large blocks are freed, and
+    // a level's new pictures take the heap's place of the last one's, beside it, in the frame that opens it.
+    mallopt(M_MMAP_THRESHOLD, MOST_HEAP_BLOCK);
+#endif
+}
 
 Owned<TexturePage> PictureLoader::loadFile(const std::string& path) {
     return load(path, {}, readPictureSize(path), _decoding);
@@ -92,6 +127,7 @@ void PictureLoader::setRenderer(SDL_Renderer* renderer) {
     _hasGivenBack = false;
     _nothing.reset();
     _renderer = renderer;
+    _drawsInSoftware = renderer && drawsInSoftware(renderer);
 }
 
 void PictureLoader::uploadUntil(std::chrono::steady_clock::time_point deadline) {

@@ -21,7 +21,7 @@ public:
         WhenDrawn, ///< Pictures count as ready at once, and no thread is started.
     };
 
-    explicit PictureLoader(Decoding decoding) : _decoding(decoding) {}
+    explicit PictureLoader(Decoding decoding);
 
     Owned<TexturePage> loadFile(const std::string& path) override;
     Owned<TexturePage> loadFileWhenDrawn(const std::string& path) override;
@@ -46,11 +46,12 @@ public:
     /// the frames that atlases have handed out of sheets not yet decoded. Once a frame.
     void endFrame();
 
-    /// A software driver keeps the textures of the frame last drawn until it draws with another, even
-    /// once they are given back: so those given back since are let go before a new one is made, which
-    /// keeps a level's pictures from lying beside the last level's while they decode. The allocator's free
-    /// pages go back to the system then too.
-    void noteGivenBack() { _hasGivenBack = _renderer != nullptr; }
+    /// A driver that draws on the processor holds its textures in the program's memory, and keeps those of
+    /// the frame last drawn until it draws with others, even once they are given back: so with one, those
+    /// given back since are let go before a new one is made, which keeps a level's pictures from lying
+    /// beside the last level's while they decode. The allocator's free pages go back to the system then
+    /// too. A GPU's driver needs neither.
+    void noteGivenBack() { _hasGivenBack = _drawsInSoftware; }
     void letGoOfGivenBack();
 
     /// Hands strips to the GPU as they are decoded, until `deadline`.
@@ -68,6 +69,7 @@ private:
     std::vector<Watch<Picture>> _pictures;
     std::shared_ptr<StripSignal> _stripsArrived;
     int _frame = 0;
+    bool _drawsInSoftware = false;
     bool _hasGivenBack = false;
     SdlTexture _nothing; ///< One clear pixel, to draw with.
 };

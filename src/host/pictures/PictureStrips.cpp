@@ -2,36 +2,32 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
-#include <zlib.h>
 
+#include "display/PictureHeader.h"
 #include "runtime/Diagnostics.h"
+#include "runtime/Files.h"
 
 namespace tindravel {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
-constexpr std::size_t STRIP_BYTES = 256 * 1024;
+constexpr std::size_t STRIP_BYTES = 128 * 1024;
 
 /// Collects rows and hands them on a strip at a time: those that reach into the rows asked for.
 class StripBuffer {
 public:
-    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take,
-                int pixelBytes = BYTES_PER_PIXEL)
-        : _width(width), _rowBytes(static_cast<std::size_t>(width) * pixelBytes),
+    StripBuffer(int width, int height, RowSpan wanted, const std::function<void(const PictureStrip&)>& take)
+        : _width(width), _rowBytes(static_cast<std::size_t>(width) * BYTES_PER_PIXEL),
           _height(height), _wanted{wanted.first, std::min(wanted.end, height)}, _rows(rowsInStrip(width)),
           _pixels(_rowBytes * static_cast<std::size_t>(_rows)), _take(take) {}
 
@@ -165,7 +161,6 @@ std::string decodePng(std::string_view bytes, RowSpan rows,
 }
 
 struct JpegDecoding {
-    PixelLayout layout = PixelLayout::Rgba;
     jpeg_decompress_struct jpeg{};
     jpeg_error_mgr errors{};
     const unsigned char* bytes = nullptr;
@@ -186,10 +181,7 @@ void readJpegHeader(JpegDecoding& decoding, std::uint8_t*, std::size_t, int) {
     jpeg_create_decompress(&decoding.jpeg);
     jpeg_mem_src(&decoding.jpeg, decoding.bytes, decoding.size);
     jpeg_read_header(&decoding.jpeg, TRUE);
-    // libjpeg hands on Y, Cb and Cr as they are only from a file that holds them.
-    decoding.jpeg.out_color_space = decoding.layout == PixelLayout::Rgba          ? JCS_EXT_RGBA
-                                    : decoding.jpeg.jpeg_color_space == JCS_YCbCr ? JCS_YCbCr
-                                                                                  : JCS_RGB;
+    decoding.jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoding.jpeg);
 }
 
@@ -214,53 +206,7 @@ bool runJpegStep(JpegDecoding& decoding, JpegStep step, std::uint8_t* rows = nul
     return true;
 }
 
-/// Red, green and blue, three bytes a pixel, to Y, Cb and Cr in the full range, as JPEG has them.
-void convertToYcbcr(std::span<std::uint8_t> pixels) {
-    const auto byte = [](double value) {
-        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-    };
-    for (std::size_t at = 0; at + 3 <= pixels.size(); at += 3) {
-        const double red = pixels[at], green = pixels[at + 1], blue = pixels[at + 2];
-        pixels[at] = byte(0.299 * red + 0.587 * green + 0.114 * blue);
-        pixels[at + 1] = byte(128 - 0.168736 * red - 0.331264 * green + 0.5 * blue);
-        pixels[at + 2] = byte(128 + 0.5 * red - 0.418688 * green - 0.081312 * blue);
-    }
-}
-
-/// Splits a strip of Y, Cb and Cr, three bytes a pixel, into the planes of PixelLayout::Yuv420. Of an odd
-/// side the last row or column stands for the one beyond, so that the mean is of the samples there are.
-void splitIntoPlanes(const PictureStrip& strip, std::vector<std::uint8_t>& planes) {
-    const std::size_t width = static_cast<std::size_t>(strip.width);
-    const std::size_t rows = static_cast<std::size_t>(strip.rows);
-    const std::size_t halfWidth = (width + 1) / 2, halfRows = (rows + 1) / 2;
-    planes.resize(yuv420Bytes(strip.width, strip.rows));
-    std::uint8_t* luma = planes.data();
-    std::uint8_t* blue = luma + width * rows;
-    std::uint8_t* red = blue + halfWidth * halfRows;
-    const std::uint8_t* pixels = strip.pixels.data();
-    for (std::size_t y = 0; y < halfRows; ++y) {
-        const std::size_t top = 2 * y, bottom = std::min(top + 1, rows - 1);
-        const std::uint8_t* above = pixels + top * width * 3;
-        const std::uint8_t* below = pixels + bottom * width * 3;
-        for (std::size_t x = 0; x < halfWidth; ++x) {
-            const std::size_t left = 2 * x, right = std::min(left + 1, width - 1);
-            luma[top * width + left] = above[left * 3];
-            luma[top * width + right] = above[right * 3];
-            luma[bottom * width + left] = below[left * 3];
-            luma[bottom * width + right] = below[right * 3];
-            const auto mean = [&](std::size_t channel) {
-                return static_cast<std::uint8_t>((above[left * 3 + channel] + above[right * 3 + channel] +
-                                                  below[left * 3 + channel] + below[right * 3 + channel] +
-                                                  2) /
-                                                 4);
-            };
-            blue[y * halfWidth + x] = mean(1);
-            red[y * halfWidth + x] = mean(2);
-        }
-    }
-}
-
-std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
+std::string decodeJpeg(std::string_view bytes, RowSpan rows,
                        const std::function<void(const PictureStrip&)>& take) {
     // libjpeg would fill the rest of a file that is cut short with grey, and only warn.
     constexpr std::string_view START_OF_SCAN = "\xFF\xDA", END_OF_IMAGE = "\xFF\xD9";
@@ -268,7 +214,6 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
         return "it is cut short";
 
     JpegDecoding decoding;
-    decoding.layout = layout;
     decoding.jpeg.err = jpeg_std_error(&decoding.errors);
     decoding.jpeg.client_data = &decoding;
     decoding.errors.error_exit = failJpeg;
@@ -282,162 +227,56 @@ std::string decodeJpeg(std::string_view bytes, RowSpan rows, PixelLayout layout,
     if (!runJpegStep(decoding, readJpegHeader))
         return decoding.message;
 
-    const bool isRgb = decoding.jpeg.out_color_space == JCS_RGB;
-    std::vector<std::uint8_t> planes;
-    const std::function<void(const PictureStrip&)> split = [&](const PictureStrip& strip) {
-        splitIntoPlanes(strip, planes);
-        take({strip.width, strip.height, strip.firstRow, strip.rows, planes});
-    };
-    const bool isRgba = layout == PixelLayout::Rgba;
     StripBuffer strips(static_cast<int>(decoding.jpeg.output_width),
-                       static_cast<int>(decoding.jpeg.output_height), rows, isRgba ? take : split,
-                       isRgba ? BYTES_PER_PIXEL : 3);
+                       static_cast<int>(decoding.jpeg.output_height), rows, take);
     while (!strips.isComplete()) {
         const int count = strips.rowsFree();
         if (!runJpegStep(decoding, readJpegRows, strips.nextRow(), strips.rowBytes(), count))
             return decoding.message;
-        if (isRgb)
-            convertToYcbcr({strips.nextRow(), strips.rowBytes() * static_cast<std::size_t>(count)});
         strips.addRows(count);
     }
     return !strips.isWhole() || runJpegStep(decoding, readJpegEnd) ? "" : decoding.message;
 }
 
-/// A sheet as the baker writes it: 8-bit RGBA rows without filters, in one IDAT chunk, compressed in bands
-/// that each start afresh, with a "baNd" chunk of big-endian numbers: the rows of a band, then where each
-/// band begins in the IDAT data.
-struct BandedSheet {
-    int width = 0;
-    int height = 0;
-    int bandRows = 0;
-    std::vector<std::size_t> starts;
-    std::size_t compressedAt = 0; ///< Where the IDAT data lies in the file.
-    std::size_t compressedSize = 0;
-};
+/// A large sheet's pieces are decoded side by side: a level opens with three or four sheets decoding at
+/// once, after it is built, and four threads a sheet keep the opening within its time.
+constexpr int MOST_PIECE_THREADS = 4;
 
-/// A level opens with three or four sheets decoding at once, each band with its bytes and its strip at hand,
-/// after it is built: four a sheet keep the opening within its time.
-constexpr int MOST_BAND_THREADS = 4;
-
-std::uint32_t readBigEndian(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t index = at; index < at + 4; ++index)
-        value = value << 8 | static_cast<unsigned char>(bytes[index]);
-    return value;
+/// Hands on the strips of one file, whose rows lie from `firstRow` in a sheet of `height` rows; by default
+/// the file is the whole picture.
+void decodeFile(const std::string& path, std::string_view bytes, RowSpan rows,
+                const std::function<void(const PictureStrip&)>& take, int firstRow = 0, int height = 0) {
+    const std::function<void(const PictureStrip&)> place = [&](const PictureStrip& strip) {
+        take({strip.width, height > 0 ? height : strip.height, firstRow + strip.firstRow, strip.rows,
+              strip.pixels});
+    };
+    const RowSpan own{rows.first - firstRow, rows.end - firstRow};
+    const std::string error = bytes.starts_with("\x89PNG")        ? decodePng(bytes, own, place)
+                              : bytes.starts_with("\xFF\xD8\xFF") ? decodeJpeg(bytes, own, place)
+                                                                  : "it is no PNG or JPEG file";
+    if (!error.empty())
+        throw FatalError(path + ": cannot decode this picture: " + error);
 }
 
-std::optional<BandedSheet> findBands(const PictureBytes& bytes) {
-    constexpr std::size_t SIGNATURE = 8, CHUNK_FRAME = 12, CHUNK_HEAD = 8;
-    using namespace std::string_view_literals;
-    constexpr std::string_view RGBA_8_PLAIN =
-        "\x08\x06\x00\x00\x00"sv; // 8 bits, RGBA, no filters, no interlace
-    BandedSheet sheet;
-    bool isPlainRgba = false;
-    std::string bands, buffer;
-    int idatChunks = 0;
-    for (std::size_t at = SIGNATURE; at + CHUNK_FRAME <= bytes.size();) {
-        const std::string_view head = bytes.read(at, CHUNK_HEAD, buffer);
-        const std::size_t length = readBigEndian(head, 0);
-        if (head.size() < CHUNK_HEAD || length > bytes.size() - at - CHUNK_FRAME)
-            return std::nullopt;
-        const std::string kind(head.substr(4, 4));
-        if (kind == "IHDR" && length == 13) {
-            const std::string_view data = bytes.read(at + CHUNK_HEAD, length, buffer);
-            sheet.width = static_cast<int>(readBigEndian(data, 0));
-            sheet.height = static_cast<int>(readBigEndian(data, 4));
-            isPlainRgba = data.substr(8) == RGBA_8_PLAIN;
-        } else if (kind == "baNd") {
-            bands = bytes.read(at + CHUNK_HEAD, length, buffer);
-        } else if (kind == "IDAT") {
-            sheet.compressedAt = at + CHUNK_HEAD;
-            sheet.compressedSize = length;
-            ++idatChunks;
-        }
-        at += length + CHUNK_FRAME;
-    }
-    if (!isPlainRgba || idatChunks != 1 || bands.size() < 8 || bands.size() % 4 != 0 || sheet.width <= 0 ||
-        sheet.height <= 0)
-        return std::nullopt;
-    sheet.bandRows = static_cast<int>(readBigEndian(bands, 0));
-    for (std::size_t at = 4; at < bands.size(); at += 4)
-        sheet.starts.push_back(readBigEndian(bands, at));
-    const bool fits = sheet.bandRows > 0 &&
-                      std::ssize(sheet.starts) == (sheet.height - 1) / sheet.bandRows + 1 &&
-                      std::ranges::is_sorted(sheet.starts) && sheet.starts.back() < sheet.compressedSize;
-    return fits ? std::optional(sheet) : std::nullopt;
-}
-
-/// Inflates one band, and hands it on a strip at a time.
-void decodeBand(const std::string& path, const PictureBytes& bytes, const BandedSheet& sheet,
-                std::size_t band, RowSpan wanted, const std::function<void(const PictureStrip&)>& take) {
-    const std::size_t pixelBytes = static_cast<std::size_t>(sheet.width) * BYTES_PER_PIXEL;
-    const int firstRow = static_cast<int>(band) * sheet.bandRows;
-    const int rows = std::min({sheet.bandRows, sheet.height - firstRow, wanted.end - firstRow});
-    const std::size_t start = sheet.starts[band];
-    const std::size_t end = band + 1 < sheet.starts.size() ? sheet.starts[band + 1] : sheet.compressedSize;
-    std::string buffer;
-    const std::string_view compressed = bytes.read(sheet.compressedAt + start, end - start, buffer);
-
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        throw FatalError(path + ": cannot decode this picture: out of memory");
-    struct Cleanup {
-        z_stream& stream;
-        ~Cleanup() { inflateEnd(&stream); }
-    } cleanup{stream};
-    // zlib takes its input as not const, but does not write to it.
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-    stream.avail_in = static_cast<uInt>(compressed.size());
-
-    const int stripRows = rowsInStrip(sheet.width);
-    std::vector<std::uint8_t> strip(pixelBytes * static_cast<std::size_t>(std::min(stripRows, rows)));
-    std::uint8_t filter = 0;
-    for (int done = 0; done < rows;) {
-        const int count = std::min(stripRows, rows - done);
-        for (int row = 0; row < count; ++row) {
-            stream.next_out = &filter;
-            stream.avail_out = 1;
-            int result = inflate(&stream, Z_SYNC_FLUSH);
-            stream.next_out = strip.data() + pixelBytes * static_cast<std::size_t>(row);
-            stream.avail_out = static_cast<uInt>(pixelBytes);
-            if (result == Z_OK)
-                result = inflate(&stream, Z_SYNC_FLUSH);
-            if (stream.avail_out != 0 || filter != 0 || (result != Z_OK && result != Z_STREAM_END))
-                throw FatalError(path + ": cannot decode this picture: it is damaged");
-        }
-        if (firstRow + done + count > wanted.first)
-            take({sheet.width, sheet.height, firstRow + done, count, {strip.data(), pixelBytes * count}});
-        done += count;
-    }
-}
-
-void decodeBands(const std::string& path, const PictureBytes& bytes, const BandedSheet& sheet, RowSpan rows,
-                 const std::function<void(const PictureStrip&)>& take) {
-    rows = {std::max(rows.first, 0), std::min(rows.end, sheet.height)};
-    if (rows.first >= rows.end)
-        return;
-    const auto firstBand = static_cast<std::size_t>(rows.first / sheet.bandRows);
-    const auto endBand = static_cast<std::size_t>((rows.end - 1) / sheet.bandRows + 1);
-    std::atomic<std::size_t> nextBand = firstBand;
+/// Runs `work` for each of `count` items, on up to MOST_PIECE_THREADS threads. Lets the first error through.
+void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
     std::exception_ptr error;
-    std::mutex errorLock;
-    const auto work = [&] {
+    const auto run = [&] {
         try {
-            for (std::size_t band; !failed && (band = nextBand++) < endBand;)
-                decodeBand(path, bytes, sheet, band, rows, take);
+            for (std::size_t item; !failed && (item = next++) < count;)
+                work(item);
         } catch (...) {
-            const std::scoped_lock hold(errorLock);
             if (!failed.exchange(true))
                 error = std::current_exception();
         }
     };
-    const std::size_t helpers = std::min<std::size_t>(endBand - firstBand, MOST_BAND_THREADS) - 1;
-    std::vector<std::jthread> threads;
-    for (std::size_t helper = 0; helper < helpers; ++helper)
-        threads.emplace_back(work);
-    work();
-    threads.clear();
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < std::min<std::size_t>(count, MOST_PIECE_THREADS); ++helper)
+        helpers.emplace_back(run);
+    run();
+    helpers.clear();
     if (error)
         std::rethrow_exception(error);
 }
@@ -445,55 +284,33 @@ void decodeBands(const std::string& path, const PictureBytes& bytes, const Bande
 } // namespace
 
 int rowsInStrip(int width) {
-    // Even, so that the rows of a strip's chroma planes follow on from the last strip's.
-    return std::max(2,
-                    static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)) & ~1);
+    return std::max(1, static_cast<int>(STRIP_BYTES / (static_cast<std::size_t>(width) * BYTES_PER_PIXEL)));
 }
 
-std::size_t yuv420Bytes(int width, int rows) {
-    const auto half = [](int side) { return static_cast<std::size_t>(side + 1) / 2; };
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(rows) + 2 * half(width) * half(rows);
-}
-
-PictureBytes PictureBytes::ofFile(const std::string& path) {
-    PictureBytes bytes;
-    bytes._path = path;
-    std::error_code error;
-    bytes._size = static_cast<std::size_t>(std::filesystem::file_size(path, error));
-    if (error)
-        throw FatalError(path + ": the picture cannot be opened");
-    return bytes;
-}
-
-std::string_view PictureBytes::read(std::size_t at, std::size_t count, std::string& buffer) const {
-    at = std::min(at, _size);
-    count = std::min(count, _size - at);
-    if (_path.empty())
-        return _bytes.substr(at, count);
-    buffer.resize(count);
-    std::ifstream file(_path, std::ios::binary);
-    if (!file.seekg(static_cast<std::streamoff>(at)) ||
-        !file.read(buffer.data(), static_cast<std::streamsize>(count)))
-        throw FatalError(_path + ": the picture cannot be read");
-    return buffer;
-}
-
-void decodeInStrips(const std::string& path, const PictureBytes& bytes,
-                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows,
-                    PixelLayout layout) {
-    std::string buffer;
-    constexpr std::size_t SIGNATURE = 8;
-    if (order == StripOrder::AnyThreadAnyOrder && bytes.read(0, SIGNATURE, buffer) == "\x89PNG\r\n\x1A\n")
-        if (const std::optional<BandedSheet> sheet = findBands(bytes)) {
-            decodeBands(path, bytes, *sheet, rows, take);
-            return;
-        }
-    const std::string_view whole = bytes.read(0, bytes.size(), buffer);
-    const std::string error = whole.starts_with("\x89PNG")        ? decodePng(whole, rows, take)
-                              : whole.starts_with("\xFF\xD8\xFF") ? decodeJpeg(whole, rows, layout, take)
-                                                                  : "it is no PNG or JPEG file";
-    if (!error.empty())
-        throw FatalError(path + ": cannot decode this picture: " + error);
+void decodeInStrips(const std::string& path, std::string_view bytes,
+                    const std::function<void(const PictureStrip&)>& take, StripOrder order, RowSpan rows) {
+    if (!bytes.empty()) {
+        decodeFile(path, bytes, rows, take);
+        return;
+    }
+    std::vector<PicturePiece> pieces = readPicturePieces(path);
+    const int height = pieces.back().firstRow + pieces.back().rows;
+    std::erase_if(pieces, [&](const PicturePiece& piece) {
+        return piece.firstRow + piece.rows <= rows.first || piece.firstRow >= rows.end;
+    });
+    const auto decodePiece = [&](std::size_t index) {
+        const PicturePiece& piece = pieces[index];
+        const std::optional<std::string> file = readFile(piece.path);
+        if (!file)
+            throw FatalError(piece.path + ": the picture cannot be read");
+        decodeFile(piece.path, *file, rows, take, piece.firstRow, height);
+    };
+    if (order == StripOrder::AnyThreadAnyOrder) {
+        onThreads(pieces.size(), decodePiece);
+        return;
+    }
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        decodePiece(index);
 }
 
 } // namespace tindravel

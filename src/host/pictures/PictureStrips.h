@@ -1,6 +1,5 @@
 // Decodes a PNG or JPEG file a strip of rows at a time, so that a picture on its way to the GPU is
-// never held whole beside its texture. Pixels are four bytes: red, green, blue, straight alpha; a JPEG
-// may instead come as the planes of a YUV texture.
+// never held whole beside its texture. Pixels are four bytes: red, green, blue, straight alpha.
 #pragma once
 
 #include <cstdint>
@@ -12,26 +11,15 @@
 
 namespace tindravel {
 
-/// As many rows as fit in about a quarter of a mebibyte of RGBA, an even number, at least two.
+/// As many rows as fit in 128 KiB, at least one.
 int rowsInStrip(int width);
-
-enum class PixelLayout {
-    Rgba,
-    /// Of a JPEG, what a texture of SDL_PIXELFORMAT_IYUV takes: a plane of Y, then one of U and one of V
-    /// at half the width and height (rounded up), each sample the mean of the two by two that it covers.
-    /// The values are in the full range of BT.601, as a JPEG file holds them. A PNG still comes as RGBA.
-    Yuv420,
-};
-
-/// Of the three planes of `rows` rows.
-std::size_t yuv420Bytes(int width, int rows);
 
 struct PictureStrip {
     int width = 0; ///< Of the whole picture.
     int height = 0;
     int firstRow = 0;
     int rows = 0;
-    std::span<const std::uint8_t> pixels; ///< rows x width x 4, or three planes, without padding.
+    std::span<const std::uint8_t> pixels; ///< rows x width x 4, without padding.
 };
 
 /// Rows `first` up to but not including `end`.
@@ -42,42 +30,17 @@ struct RowSpan {
 
 enum class StripOrder {
     TopToBottom,
-    /// A sheet compressed in bands is inflated on several threads, which call `take` at once, each going
-    /// down its own band.
+    /// The pieces of a large sheet are decoded on several threads, which call `take` at once, each going
+    /// down its own piece.
     AnyThreadAnyOrder,
 };
 
-/// A picture's bytes: held by the caller, or read from its file a piece at a time, from any thread. A sheet
-/// in bands is decoded from a file with no more of it at hand than the bands under way.
-class PictureBytes {
-public:
-    /// They must outlive this.
-    PictureBytes(std::string_view bytes) : _bytes(bytes) {}
-    PictureBytes(const std::string& bytes) : _bytes(bytes) {}
-    PictureBytes(std::string&&) = delete;
-    /// Throws FatalError naming the file when it cannot be read.
-    static PictureBytes ofFile(const std::string& path);
-
-    std::size_t size() const { return _size; }
-    /// At most `count` bytes from `at`; `buffer` holds them where they must be read. Throws FatalError
-    /// naming the file when they cannot be.
-    std::string_view read(std::size_t at, std::size_t count, std::string& buffer) const;
-
-private:
-    PictureBytes() = default;
-
-    std::string_view _bytes;
-    std::string _path; ///< Of the file, if that is where they are.
-    std::size_t _size = _bytes.size();
-};
-
 /// Hands each strip that reaches into `rows` to `take`, which must copy what it keeps; the rows beyond
-/// them are not decoded, nor, of a sheet in bands, the bands above them. Throws FatalError naming `path`
-/// when the bytes are no picture or are cut short, possibly after some strips; lets what `take` throws
-/// through.
-void decodeInStrips(const std::string& path, const PictureBytes& bytes,
+/// them are not decoded, nor the pieces above them. Decodes `bytes` if the caller holds the file, else the
+/// file at `path` and the pieces that follow it. Throws FatalError naming the file when it is missing, no
+/// picture, damaged or cut short, possibly after some strips; lets what `take` throws through.
+void decodeInStrips(const std::string& path, std::string_view bytes,
                     const std::function<void(const PictureStrip&)>& take,
-                    StripOrder order = StripOrder::TopToBottom, RowSpan rows = {},
-                    PixelLayout layout = PixelLayout::Rgba);
+                    StripOrder order = StripOrder::TopToBottom, RowSpan rows = {});
 
 } // namespace tindravel

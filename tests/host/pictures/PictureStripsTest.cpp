@@ -3,8 +3,11 @@
 #include <set>
 #include <thread>
 
+#include <filesystem>
+
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "display/PictureHeader.h"
 #include "host/pictures/Picture.h"
@@ -93,15 +96,14 @@ TEST_F(PictureStripsTest, AFileThatIsCutShortOrNoPictureIsFatalByName) {
     }
 }
 
-TEST_F(PictureStripsTest, ASheetInBandsComesOutOnSeveralThreadsAsItDoesTopToBottom) {
+TEST_F(PictureStripsTest, ASheetInPiecesComesOutOnSeveralThreadsAsItDoesTopToBottom) {
     const std::string path = sourceFolder() + "/assets/graphics/ld/common/common.png";
-    const std::string bytes = readFile(path).value();
     std::vector<std::uint8_t> pixels;
     std::mutex lock;
     std::set<std::thread::id> threads;
     std::vector<int> rowsSeen;
     decodeInStrips(
-        path, bytes,
+        path, {},
         [&](const PictureStrip& strip) {
             const std::scoped_lock hold(lock);
             threads.insert(std::this_thread::get_id());
@@ -112,18 +114,48 @@ TEST_F(PictureStripsTest, ASheetInBandsComesOutOnSeveralThreadsAsItDoesTopToBott
                 ++rowsSeen[static_cast<std::size_t>(row)];
         },
         StripOrder::AnyThreadAnyOrder);
-    EXPECT_EQ(pixels, joined(path, bytes));
+    EXPECT_EQ(pixels, joined(path, {}));
+    EXPECT_EQ(rowsSeen.size(), readPictureSize(path).height);
     EXPECT_THAT(rowsSeen, testing::Each(1));
     EXPECT_GT(threads.size(), 1);
+}
 
-    std::string damaged = bytes;
-    damaged[damaged.size() / 2] = static_cast<char>(~damaged[damaged.size() / 2]);
-    EXPECT_THAT(
-        [&] {
-            decodeInStrips(
-                "damaged.png", damaged, [](const PictureStrip&) {}, StripOrder::AnyThreadAnyOrder);
-        },
-        testing::ThrowsMessage<FatalError>(HasSubstr("damaged.png: cannot decode")));
+TEST_F(PictureStripsTest, ADamagedPieceOfASheetOrOneOfAnotherWidthIsFatalByItsName) {
+    // A byte of the compressed stream's Adler-32 turned over fails the chunk's CRC, and with the CRC made
+    // good again, the Adler-32 itself. A piece of another width cannot be stacked with the first.
+    const std::string folder = sourceFolder() + "/assets/graphics/ld/common/";
+    const std::string piece = readFile(folder + "common.2.png").value();
+    const std::size_t idat = piece.find("IDAT");
+    std::size_t length = 0;
+    for (std::size_t at = idat - 4; at < idat; ++at)
+        length = length << 8 | static_cast<unsigned char>(piece[at]);
+    ASSERT_LT(idat + 8 + length, piece.size());
+    for (const bool mendCrc : {false, true}) {
+        SCOPED_TRACE(mendCrc);
+        std::filesystem::copy_file(folder + "common.png", game.device.data / "sheet.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string damaged = piece;
+        damaged[idat + 4 + length - 3] = static_cast<char>(~damaged[idat + 4 + length - 3]);
+        if (mendCrc) {
+            const auto crc = static_cast<std::uint32_t>(crc32(
+                0, reinterpret_cast<const Bytef*>(damaged.data() + idat), static_cast<uInt>(length + 4)));
+            for (int byte = 0; byte < 4; ++byte)
+                damaged[idat + 4 + length + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+        }
+        ASSERT_FALSE(writeFileAtomically(game.device.data / "sheet.2.png", damaged));
+        for (const StripOrder order : {StripOrder::TopToBottom, StripOrder::AnyThreadAnyOrder})
+            EXPECT_THAT(
+                [&] {
+                    decodeInStrips(
+                        game.device.data / "sheet.png", {}, [](const PictureStrip&) {}, order);
+                },
+                testing::ThrowsMessage<FatalError>(HasSubstr("sheet.2.png: cannot decode")));
+    }
+    std::filesystem::copy_file(sourceFolder() + "/assets/graphics/ld/ui/menu/mainImage.png",
+                               game.device.data / "sheet.2.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_THAT([&] { readPictureSize(game.device.data / "sheet.png"); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("sheet.2.png: not as wide")));
 }
 
 TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFromTheFile) {
@@ -131,17 +163,16 @@ TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFr
     for (const std::string& path : {graphics + "ui/menu/mainImage.png", graphics + "ui/menu/BgMenu.jpg",
                                     graphics + "common/common.png"}) {
         SCOPED_TRACE(path);
-        const std::string bytes = readFile(path).value();
-        const std::vector<std::uint8_t> whole = joined(path, bytes);
-        const PictureSize size = readPictureSize(path, bytes);
+        const std::vector<std::uint8_t> whole = joined(path, {});
+        const PictureSize size = readPictureSize(path);
         const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
-        // Across a band's edge in the sheet, and through the last row.
+        // Across a piece's edge in the sheet, and through the last row.
         for (const RowSpan rows :
              {RowSpan{size.height / 3, size.height / 3 + 150}, RowSpan{size.height - 3}}) {
             std::mutex lock;
             std::vector<int> rowsSeen(static_cast<std::size_t>(size.height));
             decodeInStrips(
-                path, PictureBytes::ofFile(path),
+                path, {},
                 [&](const PictureStrip& strip) {
                     const std::scoped_lock hold(lock);
                     EXPECT_GT(strip.firstRow + strip.rows, rows.first);
@@ -235,6 +266,40 @@ TEST_F(PictureStripsTest, APictureIsDecodedWhenAskedForAndGivenBackWhenNoScreenS
     static_cast<Picture&>(*shown).forgetTextures();
     EXPECT_NE(static_cast<Picture&>(*shown).texture(), nullptr);
     EXPECT_EQ(pictures.heldPictures().size(), 2);
+}
+
+TEST_F(PictureStripsTest, APictureGivenBackOrDroppedWhileItIsDecodedIsNotDecodedAgain) {
+    const std::string path = sourceFolder() + "/assets/graphics/sd/tesla/tesla.png";
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    const Window window{{200, 100}, pictures, Window::Kind::Offscreen};
+    const auto pumpFor = [&](std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end;)
+            pictures.uploadUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(2));
+    };
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        Owned<TexturePage> page = pictures.loadFile(path);
+        while (pictures.heldPictures().empty())
+            pumpFor(std::chrono::milliseconds(1));
+        ASSERT_FALSE(page->isReady()) << "part of it has reached the GPU, and the rest is on its way";
+        if (dropped)
+            page->retire();
+        else
+            page->giveBack();
+        EXPECT_TRUE(page->isReady()) << "nothing is on its way";
+        pumpFor(std::chrono::milliseconds(300));
+        EXPECT_THAT(pictures.heldPictures(), testing::IsEmpty());
+    }
+}
+
+TEST_F(PictureStripsTest, WithoutARendererAPictureHasNoTextureAndNothingWaitsForOne) {
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    const Owned<TexturePage> page = pictures.loadFile(sourceFolder() + "/assets/graphics/sd/tesla/tesla.png");
+    EXPECT_EQ(static_cast<Picture&>(*page).texture(), nullptr);
+    const Owned<TexturePage> lazy =
+        pictures.loadFileWhenDrawn(sourceFolder() + "/assets/graphics/ld/common/common.png");
+    EXPECT_EQ(static_cast<Picture&>(*lazy).texture(), nullptr);
 }
 
 } // namespace

@@ -146,20 +146,9 @@ TEST(JpegPictureTest, IsDrawnAsItsRgbaDecodingBesideAVideoAndHeldInTheBytesOfIts
     const std::string menu = sourceFolder() + "/assets/graphics/hd/ui/menu/BgMenu16.jpg";
     const std::string odd = savedOddJpeg(game.device.data / "odd.jpg");
     const std::string grey = savedGreyJpeg(game.device.data / "grey.jpg");
-    // The software renderer has no YUV textures: it holds RGBA converted from the same planes. Measured,
-    // the menu's background came within 43.3 to 43.7 dB of its RGBA decoding, the blocks, whose hard
-    // edges of blue the GPU blurs as it stretches the chroma, within 30.3 to 33.3 dB; the grey came back
-    // exactly.
-    const struct {
-        std::string path;
-        double leastPsnr;
-    } pictures[] = {{menu, 42}, {odd, 29}, {grey, 99}};
-    const struct {
-        const char* renderer;
-        bool holdsYuv;
-    } renderers[] = {{"opengl", true}, {"opengles2", true}, {"software", false}};
-    for (const auto& [renderer, holdsYuv] : renderers)
-        for (const auto& [path, leastPsnr] : pictures) {
+    // Every renderer draws it at the colour of its file: the blocks' hard edges of blue keep their chroma.
+    for (const char* renderer : {"opengl", "opengles2", "software"})
+        for (const std::string& path : {menu, odd, grey}) {
             SCOPED_TRACE(std::string(renderer) + " " + path);
             const struct ForgetHints {
                 ~ForgetHints() { SDL_ResetHints(); }
@@ -187,14 +176,12 @@ TEST(JpegPictureTest, IsDrawnAsItsRgbaDecodingBesideAVideoAndHeldInTheBytesOfIts
                 root.drawFrame(list);
                 window.draw(list, &video);
                 const SdlSurface drawn = window.readPixels();
-                EXPECT_GE(psnr(*drawn, *rgba), leastPsnr);
+                EXPECT_GE(psnr(*drawn, *rgba), 99);
                 EXPECT_THAT(colorAt(*drawn, width - 1, height - 1),
                             IsColor(colorAt(*rgba, width - 1, height - 1)));
                 EXPECT_THAT(colorAt(*drawn, 8, height + 8), IsColor(video.color())) << "the video's colours";
                 ASSERT_EQ(loader.heldPictures().size(), 1);
-                EXPECT_EQ(loader.heldPictures().front().bytes,
-                          holdsYuv ? yuv420Bytes(width, height)
-                                   : static_cast<std::size_t>(width) * height * 4);
+                EXPECT_EQ(loader.heldPictures().front().bytes, static_cast<std::size_t>(width) * height * 4);
                 window.restoreTextures();
                 video.forgetTexture();
             }
