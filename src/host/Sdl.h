@@ -40,9 +40,9 @@ private:
 };
 
 /// SDL has one mode of converting YUV to RGB, for all textures: the GL renderer reads it when a texture is
-/// made, the GLES2 renderer each time it draws one. It is left at the pictures' mode, the full range of
-/// their JPEG files, but while one of these sets another; what is drawn before it and during it is sent
-/// on to the GPU, each under its own mode.
+/// made, the GLES2 renderer each time it draws one. Only a video's pictures are YUV. The mode is left at
+/// the full range of JPEG but while one of these sets the video's own; what is drawn before it and during
+/// it is sent on to the GPU, each under its own mode.
 class YuvConversionMode {
 public:
     static constexpr SDL_YUV_CONVERSION_MODE PICTURES = SDL_YUV_CONVERSION_JPEG;
