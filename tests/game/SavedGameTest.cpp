@@ -153,7 +153,8 @@ TEST_F(Saving, OnlyWithoutAnySoundCopyDoesTheGameStartAfresh) {
 
 TEST_F(Saving, ACopyThatCannotBeWrittenKeepsItsContentsAndSparesTheOther) {
     HandleXML_Game::load();
-    std::filesystem::create_symlink("/dev/full", storage + ".tmp");
+    // A folder in the way of the temporary file stays there however often the write is tried.
+    std::filesystem::create_directories(storage + ".tmp/in the way");
     HandleXML_Game::saveXML_GAME(advancedGame());
     EXPECT_EQ(onDisk(storage), SavedGame::firstStart().toXml());
     EXPECT_EQ(readFile(documents), advancedGame().toXml());
