@@ -53,8 +53,8 @@ struct SavedGame {
 
     static SavedGame firstStart();
     /// Nothing unless the text is XML whose root is `data`. A value that does not read, or is missing,
-    /// is the first start's; a number beyond what the game writes is the nearest that it does write.
-    static std::optional<Reading> readXml(std::string_view text);
+    /// is `start`'s; a number beyond what the game writes is the nearest that it does write.
+    static std::optional<Reading> readXml(std::string_view text, const SavedGame& start = firstStart());
     /// Nothing unless the text is a whole saved game, every value as the game writes it.
     static std::optional<SavedGame> fromXml(std::string_view text);
     std::string toXml() const;
