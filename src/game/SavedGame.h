@@ -47,8 +47,10 @@ struct SavedGame {
     struct Reading;
     /// Which of two records of a level is kept.
     enum class Records {
-        WithMoreCoins,   ///< Another device's record.
-        WithHigherScore, ///< This device's own: a record is only ever replaced by a higher score.
+        WithMoreCoins, ///< Another device's record.
+        /// One of this device's own, from a copy older than this one: taken only where it has more of one
+        /// and no less of the other, so that the older copy never takes away coins or score.
+        BetterInBoth,
     };
 
     static SavedGame firstStart();

@@ -112,7 +112,7 @@ TEST_F(Saving, ADamagedCopyIsMendedFromTheOtherAndKeptAsideIfItIsNoSavedGame) {
         {replaced(good, R"(<punteggio available="false" collectable="0">0</punteggio>)", ""), false},
         {replaced(good, "<video8", "<video9"), false},
         {replaced(good, "17000", "lots"), false},
-        {replaced(good, R"(collectable="2")", R"(collectable="1e99")"), false},
+        {replaced(good, R"(collectable="2")", R"(collectable="-1e99")"), false},
         {replaced(good, R"(SFX="0.7")", R"(SFX="nan")"), false},
     };
     for (const auto& [text, keptAside] : damaged) {
@@ -132,7 +132,7 @@ TEST_F(Saving, ADamagedCopyIsMendedFromTheOtherAndKeptAsideIfItIsNoSavedGame) {
 TEST_F(Saving, TheNewestProgressOfEitherCopyIsTakenWithTheSettingsOfTheCopyWrittenLast) {
     SavedGame behind = advancedGame();
     SavedGame ahead = advancedGame();
-    ahead.level(1) = {true, 1, 19000};
+    ahead.level(1) = {true, 3, 19000};
     ahead.level(3).available = ahead.videos[2].played = ahead.powerUps[3].available = true;
     ahead.volumeBG = 0.2;
     ahead.iCloudEnable = true;
@@ -151,6 +151,34 @@ TEST_F(Saving, TheNewestProgressOfEitherCopyIsTakenWithTheSettingsOfTheCopyWritt
                 << "storage ahead " << storageAhead << ", written last " << storageLast;
             EXPECT_EQ(readFile(storage), expected.toXml());
             EXPECT_EQ(readFile(documents), expected.toXml());
+        }
+}
+
+// A win may bring a higher score with fewer coins, and the cloud more coins with a lower score; a kill
+// between the two copies leaves the earlier record in the other.
+TEST_F(Saving, ARecordOfTheCopyWrittenEarlierIsTakenOnlyWithNoLessOfEither) {
+    const struct {
+        SavedLevel last;
+        SavedLevel earlier;
+        SavedLevel kept;
+    } records[] = {
+        {{true, 3, 19000}, {true, 2, 20000}, {true, 3, 19000}},
+        {{true, 1, 21000}, {true, 2, 20000}, {true, 1, 21000}},
+        {{true, 2, 20000}, {true, 3, 20000}, {true, 3, 20000}},
+        {{true, 2, 20000}, {true, 2, 21000}, {true, 2, 21000}},
+        {{true, 0, 0}, {true, 1, 9000}, {true, 1, 9000}},
+    };
+    for (const auto& [last, earlier, kept] : records)
+        for (const bool storageLast : {false, true}) {
+            SavedGame lastGame = SavedGame::firstStart();
+            SavedGame earlierGame = SavedGame::firstStart();
+            lastGame.level(1) = last;
+            earlierGame.level(1) = earlier;
+            writeEarlier(storageLast ? documents : storage, earlierGame.toXml());
+            write(storageLast ? storage : documents, lastGame.toXml());
+            HandleXML_Game::load();
+            EXPECT_EQ(saved.level(1), kept) << last.collectable << " coins, " << last.punteggio
+                                            << " points; storage written last " << storageLast;
         }
 }
 

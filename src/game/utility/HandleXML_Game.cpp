@@ -81,7 +81,7 @@ SavedGame newestProgress(const Copy& first, const Copy& second) {
     const SavedGame::Reading over = SavedGame::readXml(*base.text, other.reading->game).value();
     reportChanges(base.path, over);
     SavedGame game = over.game;
-    game.merge(other.reading->game, SavedGame::Records::WithHigherScore);
+    game.merge(other.reading->game, SavedGame::Records::BetterInBoth);
     return game;
 }
 
