@@ -48,8 +48,10 @@ void SavedGame::merge(const SavedGame& other, Records keep) {
             SavedLevel& ours = chapters[chapter].levels[index];
             const SavedLevel& theirs = other.chapters[chapter].levels[index];
             ours.available |= theirs.available;
-            const bool better = keep == Records::WithMoreCoins ? theirs.collectable > ours.collectable
-                                                               : theirs.punteggio > ours.punteggio;
+            const bool better = keep == Records::WithMoreCoins
+                                    ? theirs.collectable > ours.collectable
+                                    : theirs.collectable >= ours.collectable &&
+                                          theirs.punteggio >= ours.punteggio && theirs != ours;
             if (ours.available && better) {
                 ours.collectable = theirs.collectable;
                 ours.punteggio = theirs.punteggio;

@@ -47,14 +47,16 @@ struct SavedGame {
     struct Reading;
     /// Which of two records of a level is kept.
     enum class Records {
-        WithMoreCoins,   ///< Another device's record.
-        WithHigherScore, ///< This device's own: a record is only ever replaced by a higher score.
+        WithMoreCoins, ///< Another device's record.
+        /// One of this device's own, from a copy older than this one: taken only where it has more of one
+        /// and no less of the other, so that the older copy never takes away coins or score.
+        BetterInBoth,
     };
 
     static SavedGame firstStart();
     /// Nothing unless the text is XML whose root is `data`. A value that does not read, or is missing,
-    /// is the first start's; a number beyond what the game writes is the nearest that it does write.
-    static std::optional<Reading> readXml(std::string_view text);
+    /// is `start`'s; a number beyond what the game writes is the nearest that it does write.
+    static std::optional<Reading> readXml(std::string_view text, const SavedGame& start = firstStart());
     /// Nothing unless the text is a whole saved game, every value as the game writes it.
     static std::optional<SavedGame> fromXml(std::string_view text);
     std::string toXml() const;

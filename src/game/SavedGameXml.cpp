@@ -83,7 +83,7 @@ public:
         for (std::size_t count = nth.value_or(0); count > 0 && place.node; --count)
             place.node = place.node.next_sibling(name.c_str());
         if (!place.node && parent.node)
-            changes.push_back(place.where + " is missing; the first start's values are taken");
+            changes.push_back(place.where + " is missing; the values that it holds are taken as they stood");
         return place;
     }
     void field(const Place& place, const char* attribute, std::string& value) {
@@ -181,12 +181,12 @@ void transfer(Direction& xml, typename Direction::Place root, Game& game) {
 
 } // namespace
 
-std::optional<SavedGame::Reading> SavedGame::readXml(std::string_view text) {
+std::optional<SavedGame::Reading> SavedGame::readXml(std::string_view text, const SavedGame& start) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
         !document.child("data"))
         return std::nullopt;
-    Reading reading{firstStart(), {}};
+    Reading reading{start, {}};
     Reader reader;
     transfer(reader, {document, ""}, reading.game);
     reading.changes = std::move(reader.changes);

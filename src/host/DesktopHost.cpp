@@ -70,7 +70,7 @@ void DesktopHost::runFrame() {
     for (int ticks = _pacer.takeDueTicks(steady_clock::now(), _runtime.frameRate); ticks > 0; --ticks)
         _engine->tick();
     draw();
-    _unsaved.showOnce();
+    _unsaved.showNewFolders();
 }
 
 void DesktopHost::sleepUntilEvent() {

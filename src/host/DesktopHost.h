@@ -41,9 +41,11 @@ private:
     void setFocus(bool hasFocus);
     void draw();
 
-    /// In a message window. It outlives the runtime, whose files are finished as it ends.
-    UnsavedWarning _unsaved{[](const std::string& words) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tindravel", words.c_str(), nullptr);
+    /// In a message window over the game's, which may fill the screen. It outlives the runtime, whose
+    /// files are finished as it ends.
+    UnsavedWarning _unsaved{[this](const std::string& words) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tindravel", words.c_str(),
+                                 _window ? _window->sdlWindow() : nullptr);
     }};
     std::optional<Window> _window;
     Runtime _runtime;

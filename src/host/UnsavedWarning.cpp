@@ -16,13 +16,13 @@ void UnsavedWarning::note(const std::string& path, std::error_code error) {
         _why = error.message();
 }
 
-void UnsavedWarning::showOnce() {
+void UnsavedWarning::showNewFolders() {
     std::string words;
     {
         const std::scoped_lock hold(_lock);
-        if (_shown || _folders.empty())
+        if (_shown == _folders.size())
             return;
-        _shown = true;
+        _shown = _folders.size();
         words = fmt::format("Your progress cannot be saved ({}) in\n\n{}\n\nThe game keeps it while it runs, "
                             "and saves it as soon as there is room:\nat your next win, or when you quit.",
                             _why, fmt::join(_folders, "\n"));

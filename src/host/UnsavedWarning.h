@@ -1,5 +1,5 @@
-// Tells the player, once in a run, that progress cannot be saved and in which folders. The game keeps
-// it and tries again, so the player may make room and play on.
+// Tells the player that progress cannot be saved and in which folders: once in a run, and once more for
+// each folder that fails after. The game keeps it and tries again, so the player may make room and play on.
 #pragma once
 
 #include <functional>
@@ -19,15 +19,15 @@ public:
 
     /// From any thread.
     void note(const std::string& path, std::error_code error);
-    /// Between frames: shows what has been noted, if it has not shown before.
-    void showOnce();
+    /// Between frames: names every folder noted, if one of them has not been named before.
+    void showNewFolders();
 
 private:
     Show _show;
     std::mutex _lock;
     std::vector<std::string> _folders;
     std::string _why;
-    bool _shown = false;
+    std::size_t _shown = 0; ///< Of the folders, the first that have been named.
 };
 
 } // namespace tindravel

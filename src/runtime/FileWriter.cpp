@@ -41,17 +41,23 @@ void FileWriter::finish() {
         _hurry = true;
     }
     _wake.notify_one();
+    _syncWake.notify_one();
     if (finished.joinable())
         finished.join();
-    std::thread last;
+    std::thread lastWriter;
+    std::thread lastSyncer;
     {
         std::unique_lock hold(_lock);
-        _idle.wait(hold, [this] { return !_running; });
+        // The writer starts the syncer before it ends.
+        _idle.wait(hold, [this] { return !_running && !_syncing; });
         _hurry = false;
-        last = std::move(_thread);
+        lastWriter = std::move(_thread);
+        lastSyncer = std::move(_syncer);
     }
-    if (last.joinable())
-        last.join();
+    if (lastWriter.joinable())
+        lastWriter.join();
+    if (lastSyncer.joinable())
+        lastSyncer.join();
 }
 
 std::thread FileWriter::requeueUnwrittenAndStart() {
@@ -67,66 +73,106 @@ std::thread FileWriter::requeueUnwrittenAndStart() {
 }
 
 void FileWriter::writeWaitingFiles() {
-    // The files in place whose folders are not yet synced. The folders are synced a moment after the
-    // last write, so that the saves that follow closely wait for no sync, and share one.
-    std::vector<Job> unsynced;
     for (;;) {
         Job job;
         {
-            std::unique_lock hold(_lock);
-            if (_waiting.empty() && !unsynced.empty())
-                _wake.wait_for(hold, FOLDER_SYNC_DELAY, [this] { return !_waiting.empty() || _hurry; });
-            if (_waiting.empty() && unsynced.empty()) {
+            const std::scoped_lock hold(_lock);
+            if (_waiting.empty()) {
                 _running = false;
                 _idle.notify_all();
                 return;
             }
-            if (!_waiting.empty()) {
-                job = std::move(_waiting.front());
-                _waiting.pop_front();
-            }
+            job = std::move(_waiting.front());
+            _waiting.pop_front();
         }
-        if (job.paths.empty())
-            syncFolders(unsynced);
         for (const std::string& path : job.paths) {
             const std::error_code error = replaceFile(path, job.contents);
             settle(path, job.contents, error);
             if (error)
                 continue;
-            std::erase_if(unsynced, [&](const Job& file) { return file.paths[0] == path; });
-            unsynced.push_back({{path}, job.contents});
+            std::thread finished;
+            {
+                const std::scoped_lock hold(_lock);
+                finished = awaitSync(path, job.contents);
+            }
+            _syncWake.notify_one();
+            if (finished.joinable())
+                finished.join();
         }
     }
 }
 
-void FileWriter::syncFolders(std::vector<Job>& files) {
-    std::map<std::filesystem::path, std::error_code> folders;
-    for (const Job& file : files) {
-        const std::filesystem::path folder = std::filesystem::path(file.paths[0]).parent_path();
-        if (!folders.contains(folder))
-            folders[folder] = syncFolder(folder);
-        if (folders[folder])
-            settle(file.paths[0], file.contents, folders[folder]);
+std::thread FileWriter::awaitSync(const std::string& path, const std::string& contents) {
+    _unsynced.insert_or_assign(path, contents);
+    ++_placed;
+    if (std::exchange(_syncing, true))
+        return {};
+    // The syncer that ran last has ended, or is about to.
+    std::thread finished = std::move(_syncer);
+    _syncer = std::thread([this] { syncFolders(); });
+    return finished;
+}
+
+void FileWriter::syncFolders() {
+    std::unique_lock hold(_lock);
+    for (;;) {
+        // The saves that follow closely share one sync.
+        for (std::uint64_t placed = _placed; !_hurry; placed = _placed)
+            if (!_syncWake.wait_for(hold, FOLDER_SYNC_DELAY, [&] { return _hurry || _placed != placed; }))
+                break;
+        if (_unsynced.empty()) {
+            _syncing = false;
+            _idle.notify_all();
+            return;
+        }
+        const std::map<std::string, std::string> files = std::exchange(_unsynced, {});
+        hold.unlock();
+        std::map<std::filesystem::path, std::error_code> folders;
+        for (const auto& [path, contents] : files) {
+            const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+            if (!folders.contains(folder))
+                folders[folder] = syncFolder(folder);
+        }
+        std::vector<std::pair<std::string, std::error_code>> told;
+        hold.lock();
+        for (const auto& [path, contents] : files) {
+            const std::error_code error = folders[std::filesystem::path(path).parent_path()];
+            // A file put in place again since is synced in the next round.
+            if (error && !_unsynced.contains(path) && record(path, contents, error))
+                told.emplace_back(path, error);
+        }
+        if (!told.empty()) {
+            hold.unlock();
+            for (const auto& [path, error] : told)
+                _onFailure(path, error);
+            hold.lock();
+        }
     }
-    files.clear();
 }
 
 void FileWriter::settle(const std::string& path, const std::string& contents, std::error_code error) {
+    bool isNew = false;
     {
         const std::scoped_lock hold(_lock);
-        const auto failing = std::ranges::find(_failing, path);
-        if (!error) {
-            if (failing != _failing.end())
-                _failing.erase(failing);
-            return;
-        }
-        if (!isWaiting(path))
-            _unwritten.push_back({{path}, contents});
-        if (failing != _failing.end())
-            return;
-        _failing.push_back(path);
+        isNew = record(path, contents, error);
     }
-    _onFailure(path, error);
+    if (isNew)
+        _onFailure(path, error);
+}
+
+bool FileWriter::record(const std::string& path, const std::string& contents, std::error_code error) {
+    const auto failing = std::ranges::find(_failing, path);
+    if (!error) {
+        if (failing != _failing.end())
+            _failing.erase(failing);
+        return false;
+    }
+    if (!isWaiting(path))
+        _unwritten.push_back({{path}, contents});
+    if (failing != _failing.end())
+        return false;
+    _failing.push_back(path);
+    return true;
 }
 
 bool FileWriter::isWaiting(const std::string& path) const {

@@ -1,10 +1,13 @@
-// Writes files whole on a thread of its own, so that no frame waits for the disk. The thread runs only
-// while there is something to write: a process without writes waiting may fork.
+// Writes files whole on a thread of its own, so that no frame waits for the disk, and syncs their folders
+// on another, so that no write waits for a sync. The threads run only while there is something to write
+// or a folder to sync: once finish has returned, the process may fork.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -44,23 +47,34 @@ private:
     /// With the lock held. Returns the thread that ran last, to be joined without it.
     [[nodiscard]] std::thread requeueUnwrittenAndStart();
     void writeWaitingFiles();
-    /// Empties `files`.
-    void syncFolders(std::vector<Job>& files);
+    /// With the lock held: the file is in place, and its folder is to be synced. Returns the syncer that
+    /// ran last, to be joined without the lock.
+    [[nodiscard]] std::thread awaitSync(const std::string& path, const std::string& contents);
+    /// On the syncer's thread, a moment after the last file was put in place.
+    void syncFolders();
     /// Records how writing a file went, and tells of a new failure.
     void settle(const std::string& path, const std::string& contents, std::error_code error);
+    /// With the lock held. Whether the failure is new, to be told without the lock.
+    [[nodiscard]] bool record(const std::string& path, const std::string& contents, std::error_code error);
     /// With the lock held.
     bool isWaiting(const std::string& path) const;
 
     Failure _onFailure;
     std::mutex _lock;
     std::condition_variable _idle;
-    std::condition_variable _wake; ///< The writer's, when it has more to do or is hurried.
+    std::condition_variable _wake;     ///< The writer's, when it has more to do or is hurried.
+    std::condition_variable _syncWake; ///< The syncer's, when a file is put in place or it is hurried.
     std::deque<Job> _waiting;
     std::vector<Job> _unwritten;       ///< One path each, in the order of their failures.
     std::vector<std::string> _failing; ///< Heard of by _onFailure, and not written since.
+    /// The files in place whose folders are not yet synced, with the contents that they were given.
+    std::map<std::string, std::string> _unsynced;
+    std::uint64_t _placed = 0; ///< Files put in place so far; the syncer waits for it to stand still.
     bool _running = false;
+    bool _syncing = false;
     bool _hurry = false; ///< While finish waits.
     std::thread _thread;
+    std::thread _syncer;
 };
 
 } // namespace tindravel

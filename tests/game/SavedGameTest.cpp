@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include <sys/wait.h>
@@ -35,6 +36,12 @@ struct Saving : testing::Test, TestRuntime {
     }
     static void write(const std::string& path, const std::string& text) {
         ASSERT_FALSE(writeFileAtomically(path, text));
+    }
+    /// As if written a minute before the other copy.
+    static void writeEarlier(const std::string& path, const std::string& text) {
+        write(path, text);
+        std::filesystem::last_write_time(path,
+                                         std::filesystem::last_write_time(path) - std::chrono::minutes(1));
     }
     /// Once the saves asked for are made.
     static std::optional<std::string> onDisk(const std::string& path) {
@@ -86,9 +93,9 @@ TEST_F(Saving, AFirstStartWritesBothCopiesInTheirExactForm) {
     EXPECT_THAT(errors.lines, ElementsAre());
 }
 
-TEST_F(Saving, TheStorageCopyWinsAndReadsBackExactly) {
+TEST_F(Saving, TheCopyWrittenLastWinsAndReadsBackExactly) {
+    writeEarlier(documents, SavedGame::firstStart().toXml());
     write(storage, advancedGame().toXml());
-    write(documents, SavedGame::firstStart().toXml());
     HandleXML_Game::load();
     EXPECT_EQ(saved, advancedGame());
 }
@@ -105,7 +112,7 @@ TEST_F(Saving, ADamagedCopyIsMendedFromTheOtherAndKeptAsideIfItIsNoSavedGame) {
         {replaced(good, R"(<punteggio available="false" collectable="0">0</punteggio>)", ""), false},
         {replaced(good, "<video8", "<video9"), false},
         {replaced(good, "17000", "lots"), false},
-        {replaced(good, R"(collectable="2")", R"(collectable="1e99")"), false},
+        {replaced(good, R"(collectable="2")", R"(collectable="-1e99")"), false},
         {replaced(good, R"(SFX="0.7")", R"(SFX="nan")"), false},
     };
     for (const auto& [text, keptAside] : damaged) {
@@ -121,21 +128,77 @@ TEST_F(Saving, ADamagedCopyIsMendedFromTheOtherAndKeptAsideIfItIsNoSavedGame) {
     }
 }
 
-TEST_F(Saving, TheNewestProgressOfEitherCopyIsTakenWithTheSettingsOfTheFirst) {
+// A save may reach the documents copy and not the storage copy, or the other way round.
+TEST_F(Saving, TheNewestProgressOfEitherCopyIsTakenWithTheSettingsOfTheCopyWrittenLast) {
     SavedGame behind = advancedGame();
     SavedGame ahead = advancedGame();
-    ahead.level(1) = {true, 1, 19000};
+    ahead.level(1) = {true, 3, 19000};
     ahead.level(3).available = ahead.videos[2].played = ahead.powerUps[3].available = true;
     ahead.volumeBG = 0.2;
-    for (const bool storageAhead : {false, true}) {
-        write(storage, (storageAhead ? ahead : behind).toXml());
-        write(documents, (storageAhead ? behind : ahead).toXml());
+    ahead.iCloudEnable = true;
+    for (const bool storageAhead : {false, true})
+        for (const bool storageLast : {false, true}) {
+            const SavedGame& inStorage = storageAhead ? ahead : behind;
+            const SavedGame& inDocuments = storageAhead ? behind : ahead;
+            (storageLast ? writeEarlier : write)(documents, inDocuments.toXml());
+            (storageLast ? write : writeEarlier)(storage, inStorage.toXml());
+            HandleXML_Game::load();
+            SavedGame expected = ahead;
+            const SavedGame& last = storageLast ? inStorage : inDocuments;
+            expected.volumeBG = last.volumeBG;
+            expected.iCloudEnable = last.iCloudEnable;
+            EXPECT_EQ(saved, expected)
+                << "storage ahead " << storageAhead << ", written last " << storageLast;
+            EXPECT_EQ(readFile(storage), expected.toXml());
+            EXPECT_EQ(readFile(documents), expected.toXml());
+        }
+}
+
+// A win may bring a higher score with fewer coins, and the cloud more coins with a lower score; a kill
+// between the two copies leaves the earlier record in the other.
+TEST_F(Saving, ARecordOfTheCopyWrittenEarlierIsTakenOnlyWithNoLessOfEither) {
+    const struct {
+        SavedLevel last;
+        SavedLevel earlier;
+        SavedLevel kept;
+    } records[] = {
+        {{true, 3, 19000}, {true, 2, 20000}, {true, 3, 19000}},
+        {{true, 1, 21000}, {true, 2, 20000}, {true, 1, 21000}},
+        {{true, 2, 20000}, {true, 3, 20000}, {true, 3, 20000}},
+        {{true, 2, 20000}, {true, 2, 21000}, {true, 2, 21000}},
+        {{true, 0, 0}, {true, 1, 9000}, {true, 1, 9000}},
+    };
+    for (const auto& [last, earlier, kept] : records)
+        for (const bool storageLast : {false, true}) {
+            SavedGame lastGame = SavedGame::firstStart();
+            SavedGame earlierGame = SavedGame::firstStart();
+            lastGame.level(1) = last;
+            earlierGame.level(1) = earlier;
+            writeEarlier(storageLast ? documents : storage, earlierGame.toXml());
+            write(storageLast ? storage : documents, lastGame.toXml());
+            HandleXML_Game::load();
+            EXPECT_EQ(saved.level(1), kept) << last.collectable << " coins, " << last.punteggio
+                                            << " points; storage written last " << storageLast;
+        }
+}
+
+TEST_F(Saving, AValueThatTheCopyWrittenLastDoesNotHoldIsTakenFromTheOther) {
+    SavedGame older = advancedGame();
+    older.volumeBG = 0.9;
+    older.volumeSFX = 0.4;
+    SavedGame newer = advancedGame();
+    newer.volumeBG = 0.2;
+    for (const bool storageLast : {false, true}) {
+        errors.lines.clear();
+        const std::string& last = storageLast ? storage : documents;
+        writeEarlier(storageLast ? documents : storage, older.toXml());
+        write(last, replaced(newer.toXml(), R"(SFX="0.7")", R"(SFX="loud")"));
         HandleXML_Game::load();
-        SavedGame expected = ahead;
-        expected.volumeBG = (storageAhead ? ahead : behind).volumeBG;
-        EXPECT_EQ(saved, expected);
-        EXPECT_EQ(readFile(storage), expected.toXml());
-        EXPECT_EQ(readFile(documents), expected.toXml());
+        SavedGame expected = newer;
+        expected.volumeSFX = older.volumeSFX;
+        EXPECT_EQ(saved, expected) << "storage written last " << storageLast;
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr(last + ": data/Volume@SFX is \"loud\"")));
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("0.4 is taken")));
     }
 }
 
@@ -153,7 +216,8 @@ TEST_F(Saving, OnlyWithoutAnySoundCopyDoesTheGameStartAfresh) {
 
 TEST_F(Saving, ACopyThatCannotBeWrittenKeepsItsContentsAndSparesTheOther) {
     HandleXML_Game::load();
-    std::filesystem::create_symlink("/dev/full", storage + ".tmp");
+    // A folder in the way of the temporary file stays there however often the write is tried.
+    std::filesystem::create_directories(storage + ".tmp/in the way");
     HandleXML_Game::saveXML_GAME(advancedGame());
     EXPECT_EQ(onDisk(storage), SavedGame::firstStart().toXml());
     EXPECT_EQ(readFile(documents), advancedGame().toXml());

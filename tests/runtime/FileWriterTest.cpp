@@ -85,5 +85,19 @@ TEST_F(FileWriterTest, AWriterEndsOnlyOnceItsFilesAreWritten) {
     EXPECT_EQ(readFile(folder / "last"), "words");
 }
 
+// The game forks once saving is finished.
+TEST_F(FileWriterTest, NoThreadOfTheWritersRunsOnceItHasFinished) {
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    };
+    const auto before = threads();
+    for (int save = 0; save < 3; ++save) {
+        writer.write({folder / "a", folder / "b"}, "words");
+        std::this_thread::sleep_for(std::chrono::milliseconds(save * 30));
+        writer.finish();
+        EXPECT_EQ(threads(), before) << "save " << save;
+    }
+}
+
 } // namespace
 } // namespace tindravel

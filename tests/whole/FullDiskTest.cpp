@@ -1,5 +1,6 @@
 // The game on a small file system of its own that fills up and frees again: the wins made while it is
 // full are written once there is room, at the next save or at the end.
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,22 +117,34 @@ struct OnAFullDisk : testing::Test {
 };
 
 TEST_F(OnAFullDisk, WinsAreWrittenOnceThereIsRoomAtTheNextSaveOrTheEnd) {
+    // The player tells through it why it has no file system of its own, where user namespaces are off.
+    int why[2];
+    ASSERT_EQ(pipe(why), 0);
     const pid_t player = fork();
     ASSERT_GE(player, 0);
     if (player == 0) {
+        close(why[0]);
         // Failures show on the output as they come; the status says whether there were any.
-        if (const std::string why = mountSmallFileSystem(disk.path()); !why.empty()) {
-            std::fprintf(stderr, "%s\n", why.c_str());
-            _exit(2);
+        if (const std::string reason = mountSmallFileSystem(disk.path()); !reason.empty()) {
+            const bool told =
+                write(why[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
+            _exit(told ? 2 : 1);
         }
         playAndEnd();
         _exit(HasFailure() ? 1 : 0);
     }
+    close(why[1]);
+    std::string reason;
+    std::array<char, 256> block;
+    for (ssize_t count; (count = read(why[0], block.data(), block.size())) > 0;)
+        reason.append(block.data(), count);
+    close(why[0]);
     int status = 0;
     waitpid(player, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0)
-        << (WEXITSTATUS(status) == 2 ? "no file system of its own" : "see the failures above");
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no small file system of its own to fill: " << reason;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failures above";
 }
 
 } // namespace

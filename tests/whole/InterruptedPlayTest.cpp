@@ -27,7 +27,7 @@ constexpr int SOLVED_LEVELS = BOSS_LEVEL - 1;
 /// Whether `game` holds all the progress of `other`.
 bool holds(const SavedGame& game, const SavedGame& other) {
     SavedGame both = game;
-    both.merge(other, SavedGame::Records::WithHigherScore);
+    both.merge(other, SavedGame::Records::BetterInBoth);
     return both == game;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@
 namespace tindravel {
 namespace {
 
-/// In the order in which they are trusted and written.
+/// In the order in which they are written, and trusted when both were written at once.
 std::vector<std::string> copyPaths() {
     constexpr const char* FILE_IN_FOLDER = "/Tindravel/gameState.xml";
     const Device& device = runtime().device;
@@ -22,24 +23,27 @@ std::vector<std::string> copyPaths() {
 }
 
 struct Copy {
+    std::string path;
     std::optional<std::string> text;
-    std::optional<SavedGame::Reading> reading;
+    std::optional<SavedGame::Reading> reading; ///< On its own, over a first start.
+    std::filesystem::file_time_type written;
+
+    bool readsWhole() const { return reading && reading->changes.empty(); }
 };
 
 /// A file that is no saved game at all is kept beside, as gameState.xml.bad.
 Copy readCopy(const std::string& path) {
-    Copy copy{readFile(path), std::nullopt};
+    Copy copy{path, readFile(path), std::nullopt, {}};
     if (!copy.text) {
         if (fileExists(path))
             reportError(path + " cannot be read");
         return copy;
     }
+    std::error_code unknown;
+    copy.written = std::filesystem::last_write_time(path, unknown);
     copy.reading = SavedGame::readXml(*copy.text);
-    if (copy.reading) {
-        for (const std::string& change : copy.reading->changes)
-            reportError(path + ": " + change);
+    if (copy.reading)
         return copy;
-    }
     const std::string keptPath = path + ".bad";
     const bool kept = std::rename(path.c_str(), keptPath.c_str()) == 0;
     reportError(path + " is no saved game" + (kept ? "; it is kept as " + keptPath : ""));
@@ -47,19 +51,37 @@ Copy readCopy(const std::string& path) {
     return copy;
 }
 
-/// The first copy that reads whole, or else the first that reads, with the progress of the others.
-SavedGame newestProgress(const std::vector<Copy>& copies) {
-    const auto readsWhole = [](const Copy& copy) { return copy.reading && copy.reading->changes.empty(); };
-    const auto readsAtAll = [](const Copy& copy) { return copy.reading.has_value(); };
-    auto base = std::ranges::find_if(copies, readsWhole);
-    if (base == copies.end())
-        base = std::ranges::find_if(copies, readsAtAll);
-    if (base == copies.end())
-        return SavedGame::firstStart();
-    SavedGame game = base->reading->game;
-    for (const Copy& copy : copies)
-        if (copy.reading)
-            game.merge(copy.reading->game, SavedGame::Records::WithHigherScore);
+void reportChanges(const std::string& path, const SavedGame::Reading& reading) {
+    for (const std::string& change : reading.changes)
+        reportError(path + ": " + change);
+}
+
+/// Whether `one` is to be read over `other`: the one written last, or at the same time the one that
+/// reads whole, or else the first.
+bool isBase(const Copy& one, const Copy& other) {
+    if (one.written != other.written)
+        return one.written > other.written;
+    return one.readsWhole() || !other.readsWhole();
+}
+
+/// The settings of the copy written last, each value that it does not hold taken from the other, with
+/// the progress of both.
+SavedGame newestProgress(const Copy& first, const Copy& second) {
+    if (!first.reading || !second.reading) {
+        const Copy& only = first.reading ? first : second;
+        if (!only.reading)
+            return SavedGame::firstStart();
+        reportChanges(only.path, *only.reading);
+        return only.reading->game;
+    }
+    const bool firstIsBase = isBase(first, second);
+    const Copy& base = firstIsBase ? first : second;
+    const Copy& other = firstIsBase ? second : first;
+    reportChanges(other.path, *other.reading);
+    const SavedGame::Reading over = SavedGame::readXml(*base.text, other.reading->game).value();
+    reportChanges(base.path, over);
+    SavedGame game = over.game;
+    game.merge(other.reading->game, SavedGame::Records::BetterInBoth);
     return game;
 }
 
@@ -75,7 +97,7 @@ void HandleXML_Game::load() {
     std::vector<Copy> copies;
     for (const std::string& path : paths)
         copies.push_back(readCopy(path));
-    GameData::storageXML(newestProgress(copies));
+    GameData::storageXML(newestProgress(copies[0], copies[1]));
 
     // A save may have reached one copy and not the other, or a copy may have been damaged.
     const std::string text = GameData::XML_GAME.toXml();

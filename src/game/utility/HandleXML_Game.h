@@ -12,9 +12,9 @@ class CloudKeyValueStore;
 
 class HandleXML_Game {
 public:
-    /// Installs in GameData the newest progress that either copy holds, with the settings of the first
-    /// copy that reads whole, and mends the files. A value that does not read is reported by name and
-    /// taken from the other copy or a first start. A file that is no saved game at all is kept beside
+    /// Installs in GameData the newest progress that either copy holds, with the settings of the copy
+    /// written last, and mends the files. A value that does not read is reported by name and taken from
+    /// the other copy or a first start. A file that is no saved game at all is kept beside
     /// them as gameState.xml.bad; with neither copy the game starts afresh.
     static void load();
 

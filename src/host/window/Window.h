@@ -29,6 +29,8 @@ public:
     /// In points, as mouse events count. On a high-density display there are more pixels.
     ScreenSize size() const;
     bool isAccelerated() const;
+    /// To be the parent of a message window.
+    SDL_Window* sdlWindow() const { return _window.get(); }
 
     /// Draws a frame; `video` may be null.
     void draw(const DrawList& list, VideoPlayback* video);
