@@ -3,7 +3,9 @@
 // whole, as SDL converts only a whole sound.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "audio/AudioOutput.h"
@@ -17,7 +19,8 @@ namespace tindravel {
 class TimedVoice : public Voice {
 public:
     /// Seconds of the sound that the listener has heard by now, as near as the sound card lets us
-    /// know: it reports only when it takes the next buffer.
+    /// know: it reports only when it takes the next buffer. While there is no sound device it counts
+    /// on as the sound would have played, and the sound goes on from there when one is back.
     virtual double secondsHeard() const = 0;
 };
 
@@ -27,6 +30,11 @@ public:
     struct Delay {
         int buffersAheadOfTheEar = 4;
         int bufferFrames = 1024;
+    };
+    /// The device as the voices see it, on any thread; a reopened one may hold other buffers.
+    struct DeviceState {
+        std::atomic<bool> isOpen = false;
+        std::atomic<Delay> delay{Delay{}};
     };
 
     /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
@@ -62,7 +70,7 @@ private:
     SdlSubsystem _audio{SDL_INIT_AUDIO};
     Mixer _mixer;
     SDL_AudioDeviceID _device = 0;
-    Delay _delay;
+    const std::shared_ptr<DeviceState> _state = std::make_shared<DeviceState>();
     /// Set while a device that had been open is gone: the next try to open one.
     std::optional<std::chrono::steady_clock::time_point> _reopenAt;
     double _runtimeGain = 1;

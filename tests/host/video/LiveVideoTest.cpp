@@ -309,5 +309,53 @@ TEST_F(LiveVideoOnASoundServerInRealTime, ThePictureKeepsToTheSoundThatTheServer
     EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
 }
 
+TEST_F(LiveVideoOnASoundServerInRealTime, PlaysOnSilentlyToItsEndWhileTheServerIsGone) {
+    constexpr double GONE_AT_SECONDS = 2;
+    const struct {
+        std::string what;
+        std::optional<double> backAtSeconds;
+    } cases[] = {{"back after two seconds", 4.0}, {"gone for good", std::nullopt}};
+    for (const auto& [what, backAtSeconds] : cases) {
+        SCOPED_TRACE(what);
+        CapturedErrors errors;
+        LiveVideo video(CLOCK_FILM, speakers, true);
+        bool isGone = false;
+        double startingSeconds = 0; ///< That the server took to start, while the game waited.
+        std::optional<PulseServer::Recording> recordingAfter;
+        const Playing playing = play(video, [&](double seconds) {
+            if (!isGone && seconds >= GONE_AT_SECONDS) {
+                server.stop();
+                isGone = true;
+            }
+            if (backAtSeconds && !recordingAfter && seconds >= *backAtSeconds) {
+                const steady_clock::time_point starting = steady_clock::now();
+                server.start();
+                startingSeconds = secondsBetween(starting, steady_clock::now());
+                recordingAfter.emplace(server);
+            }
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                if (event.type == SDL_AUDIODEVICEREMOVED)
+                    speakers.onDeviceRemoved(event.adevice.which);
+            speakers.keepOpen();
+        });
+        ASSERT_TRUE(playing.finished && !playing.shown.empty());
+        const auto whileGone = std::ranges::count_if(playing.shown, [&](const Playing::Showing& showing) {
+            const double seconds = secondsBetween(playing.start, showing.at);
+            return seconds > GONE_AT_SECONDS + 0.2 && seconds < backAtSeconds.value_or(8) - 0.1;
+        });
+        EXPECT_GT(static_cast<double>(whileGone),
+                  (backAtSeconds.value_or(8) - GONE_AT_SECONDS - 0.5) * CLOCK_PICTURES_PER_SECOND)
+            << "the picture goes on";
+        EXPECT_TRUE(std::ranges::is_sorted(playing.shown, {}, &Playing::Showing::picture)) << "never back";
+        EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
+        EXPECT_LT(secondsBetween(playing.start, *playing.finished), 8.5 + startingSeconds);
+        if (recordingAfter) {
+            const Samples heard = recordingAfter->samples();
+            EXPECT_TRUE(std::ranges::any_of(heard, [](int sample) { return std::abs(sample) > 1000; }))
+                << "the sound plays again";
+        }
+    }
+}
+
 } // namespace
 } // namespace tindravel
