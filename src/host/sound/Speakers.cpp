@@ -22,7 +22,10 @@ constexpr double LONGEST_DECODED_SECONDS = 20;
 constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(400);
 /// What the card holds, and a block more.
 constexpr int BLOCKS_TO_PLAY_OUT = 5;
-constexpr auto TRY_TO_REOPEN_EVERY = std::chrono::milliseconds(500);
+/// A try to open a device that is not there takes a moment of the game's frame; where none comes back
+/// for a while, the tries grow rarer.
+constexpr auto FIRST_WAIT_TO_REOPEN = std::chrono::milliseconds(500);
+constexpr auto LONGEST_WAIT_TO_REOPEN = std::chrono::milliseconds(5000);
 
 class MixedVoice : public Voice {
 public:
@@ -312,6 +315,7 @@ void Speakers::onDeviceRemoved(SDL_AudioDeviceID device) {
     _device = 0;
     _state->isOpen = false;
     _reopenAt = steady_clock::now();
+    _reopenWait = FIRST_WAIT_TO_REOPEN;
 }
 
 void Speakers::keepOpen() {
@@ -321,7 +325,8 @@ void Speakers::keepOpen() {
         _reopenAt.reset();
         diagnostic("the sound device is back");
     } else {
-        _reopenAt = steady_clock::now() + TRY_TO_REOPEN_EVERY;
+        _reopenAt = steady_clock::now() + _reopenWait;
+        _reopenWait = std::min(_reopenWait * 2, LONGEST_WAIT_TO_REOPEN);
     }
 }
 

@@ -73,6 +73,8 @@ private:
     const std::shared_ptr<DeviceState> _state = std::make_shared<DeviceState>();
     /// Set while a device that had been open is gone: the next try to open one.
     std::optional<std::chrono::steady_clock::time_point> _reopenAt;
+    /// After the next try that fails.
+    std::chrono::milliseconds _reopenWait{};
     double _runtimeGain = 1;
     double _systemVolume = 1;
 };
