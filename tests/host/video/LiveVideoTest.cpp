@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "host/sound/PulseServer.h"
+#include "host/sound/SoundSettings.h"
 #include "host/sound/Speakers.h"
 #include "host/video/LiveVideo.h"
 #include "host/window/WindowTest.h"
@@ -85,7 +86,7 @@ struct LiveVideoTest : VideoPlayingTest {
     static constexpr Color RED = 0xC02020;
     static constexpr Color BLUE = 0x2040C0;
 
-    bool noSoundCard = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SoundSettings noSoundCard{"dummy"};
     Speakers speakers;
 };
 
@@ -168,13 +169,11 @@ TEST_F(LiveVideoTest, AFileCutShortOrBrokenOffEndsWhereItsReadablePartDoes) {
 /// pause fades out within a block, and so a block's sound lasts to its last loud sample.
 class PipeListener {
 public:
-    explicit PipeListener(const std::string& path) {
+    explicit PipeListener(const std::string& path)
+        : _settings("disk", {{"SDL_DISKAUDIOFILE", path}, {"SDL_DISKAUDIODELAY", "0"}}) {
         mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
         _pipe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
         fcntl(_pipe, F_SETPIPE_SZ, sizeof(Block));
-        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         _thread = std::jthread([this](const std::stop_token& stop) { listen(stop); });
     }
     PipeListener(const PipeListener&) = delete;
@@ -183,8 +182,6 @@ public:
         _thread.request_stop();
         _thread.join();
         close(_pipe);
-        unsetenv("SDL_DISKAUDIOFILE");
-        unsetenv("SDL_DISKAUDIODELAY");
     }
 
     /// Of the pace at which sound cards in general take their sound.
@@ -227,6 +224,7 @@ private:
         }
     }
 
+    SoundSettings _settings;
     int _pipe = -1;
     mutable std::mutex _mutex;
     double _framesBeforeBlock = 0;
