@@ -190,14 +190,18 @@ TEST(Decoding, ADamagedTrackIsReportedOnceAndPlaysOnPastTheDamage) {
     // Half a minute as the music plays, looping, through the part that is zeroed at 24.6 s.
     constexpr std::size_t HEARD_SAMPLES = 30 * SAMPLE_RATE * CHANNELS;
     Samples heard(HEARD_SAMPLES);
-    {
+    // The second time as when the music starts again on going back to the game.
+    for (const int playing : {1, 2}) {
         CapturedErrors errors;
-        StreamedSource playing(path, true);
+        StreamedSource source(path, true);
         for (std::size_t from = 0; from < heard.size(); from += 2048) {
-            playing.prepare();
-            playing.read(std::span(heard).subspan(from, std::min<std::size_t>(2048, heard.size() - from)));
+            source.prepare();
+            source.read(std::span(heard).subspan(from, std::min<std::size_t>(2048, heard.size() - from)));
         }
-        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("menu.mp3: damaged at 24.6 s")));
+        if (playing == 1)
+            EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("menu.mp3: damaged at 24.6 s")));
+        else
+            EXPECT_THAT(errors.lines, testing::IsEmpty()) << "said once for the file";
     }
     Samples file(HEARD_SAMPLES);
     EXPECT_EQ(Mp3File(path).read(file), HEARD_SAMPLES) << "the file goes on past the damage";
