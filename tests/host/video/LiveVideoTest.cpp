@@ -32,6 +32,9 @@ constexpr double CLOCK_PICTURES_PER_SECOND = 24;
 constexpr int LAST_CLOCK_PICTURE = 191;
 /// The most that picture and sound may be apart.
 constexpr double SYNC_SECONDS = 0.045;
+/// The most that the sound may have run past the end of a picture's time when the picture shows: a
+/// screen's frame, and the unevenness of what the listener reports.
+constexpr double PAST_ITS_TIME_SECONDS = 1.0 / 60 + 0.02;
 
 /// The number of the picture whose grey is on the screen; none while it is black.
 std::optional<int> clockPicture(Color color) {
@@ -233,16 +236,33 @@ private:
     std::jthread _thread;
 };
 
-/// How far the sound heard lies outside the time of the picture on the screen: a picture may show late,
-/// but not once its successor is due.
-double worstGapSeconds(const Playing& playing, double heardBefore) {
-    double worst = 0;
+/// How far the sound heard lies outside the time of each picture when it first shows.
+struct Gaps {
+    double lead = 0; ///< Of the picture before its time.
+    double lag = 0;  ///< Of the sound past the start of the picture's time.
+    /// Of the sound past the end of it: a late picture may still show until its successor is due.
+    double pastItsTime = 0;
+};
+
+Gaps worstGaps(const Playing& playing, double heardBefore) {
+    Gaps worst;
     for (const Playing::Showing& showing : playing.shown) {
         const double from = showing.picture / CLOCK_PICTURES_PER_SECOND;
         const double heard = showing.secondsHeard - heardBefore;
-        worst = std::max({worst, from - heard, heard - (from + 1 / CLOCK_PICTURES_PER_SECOND)});
+        worst.lead = std::max(worst.lead, from - heard);
+        worst.lag = std::max(worst.lag, heard - from);
+        worst.pastItsTime = std::max(worst.pastItsTime, heard - (from + 1 / CLOCK_PICTURES_PER_SECOND));
     }
     return worst;
+}
+
+/// Within 45 ms either way while the decoder keeps up; a slower one may show a picture late.
+void expectInSync(const Playing& playing, double heardBefore, bool decoderKeepsUp) {
+    const Gaps gaps = worstGaps(playing, heardBefore);
+    EXPECT_LT(gaps.lead, SYNC_SECONDS);
+    if (decoderKeepsUp)
+        EXPECT_LT(gaps.lag, SYNC_SECONDS);
+    EXPECT_LT(gaps.pastItsTime, PAST_ITS_TIME_SECONDS);
 }
 
 /// Alone in a run of the tests, as their figures are times.
@@ -280,7 +300,7 @@ TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
                 EXPECT_FALSE(seconds > 3.2 && seconds < 3.5)
                     << "picture " << showing.picture << " during the pause";
             }
-        EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
+        expectInSync(playing, heardBefore, extraTimePerPicture == 0ms);
         EXPECT_EQ(playing.shown.front().picture, 0);
         EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE) << "it plays to the end";
         // A slow decoder keeps a late picture until its successor is due.
@@ -303,7 +323,7 @@ TEST_F(LiveVideoOnASoundServerInRealTime, ThePictureKeepsToTheSoundThatTheServer
     LiveVideo video(CLOCK_FILM, speakers, true);
     const Playing playing = play(video);
     ASSERT_FALSE(playing.shown.empty());
-    EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
+    expectInSync(playing, heardBefore, true);
     EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
 }
 
