@@ -273,25 +273,45 @@ Speakers::Speakers() {
         reportError(std::string("playing without sound: ") + SDL_GetError());
 }
 
-bool Speakers::open() {
+namespace {
+
+/// Opens the default device, still paused: it may take a while, and so runs on a thread of its own
+/// while the game plays.
+Speakers::Opened openDevice(Mixer& mixer) {
     const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
                                .format = AUDIO_S16SYS,
                                .channels = CHANNELS,
                                .samples = BUFFER_FRAMES,
                                .callback = fill,
-                               .userdata = &_mixer};
+                               .userdata = &mixer};
     SDL_AudioSpec obtained{};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (_device == 0)
-        return false;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+        return {};
     const char* driver = SDL_GetCurrentAudioDriver();
-    _state->delay = Delay{buffersAheadOfTheEar(driver ? driver : ""), obtained.samples};
+    return {device, {buffersAheadOfTheEar(driver ? driver : ""), obtained.samples}};
+}
+
+} // namespace
+
+bool Speakers::open() {
+    return use(openDevice(_mixer));
+}
+
+bool Speakers::use(const Opened& opened) {
+    if (opened.device == 0)
+        return false;
+    _device = opened.device;
+    _state->delay = opened.delay;
     _state->isOpen = true;
     SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
 Speakers::~Speakers() {
+    if (_opening.valid())
+        if (const SDL_AudioDeviceID opened = _opening.get().device; opened != 0)
+            SDL_CloseAudioDevice(opened);
     if (!canPlay())
         return;
     _mixer.stopAll();
@@ -319,15 +339,23 @@ void Speakers::onDeviceRemoved(SDL_AudioDeviceID device) {
 }
 
 void Speakers::keepOpen() {
-    if (!_reopenAt || steady_clock::now() < *_reopenAt)
-        return;
-    if (open()) {
-        _reopenAt.reset();
-        diagnostic("the sound device is back");
-    } else {
+    if (isDone(_opening)) {
+        const Opened opened = _opening.get();
+        // One that went again before it was handed over is no use.
+        if (opened.device != 0 && SDL_GetAudioDeviceStatus(opened.device) != SDL_AUDIO_STOPPED &&
+            use(opened)) {
+            _reopenAt.reset();
+            diagnostic("the sound device is back");
+            return;
+        }
+        if (opened.device != 0)
+            SDL_CloseAudioDevice(opened.device);
         _reopenAt = steady_clock::now() + _reopenWait;
         _reopenWait = std::min(_reopenWait * 2, LONGEST_WAIT_TO_REOPEN);
+        return;
     }
+    if (_reopenAt && !_opening.valid() && steady_clock::now() >= *_reopenAt)
+        _opening = inBackground([&mixer = _mixer] { return openDevice(mixer); });
 }
 
 std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {

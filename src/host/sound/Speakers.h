@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -47,8 +48,15 @@ public:
     /// plays stands where it stood.
     void onDeviceRemoved(SDL_AudioDeviceID device);
     /// Once between frames: after a device has gone, opens the default one again as soon as there is
-    /// one, and what stood goes on.
+    /// one, and what stood goes on. The tries run on a thread of their own, less often the longer none
+    /// comes back.
     void keepOpen();
+
+    /// A device just opened, before it plays.
+    struct Opened {
+        SDL_AudioDeviceID device = 0;
+        Delay delay;
+    };
 
     /// Decodes the MP3 file in the background.
     std::unique_ptr<SoundClip> load(const std::string& path) override;
@@ -63,6 +71,7 @@ public:
 
 private:
     bool open();
+    bool use(const Opened& opened);
     /// Also while a device that went is awaited.
     bool canPlay() const { return _device != 0 || _reopenAt; }
     void applyGains();
@@ -73,6 +82,8 @@ private:
     const std::shared_ptr<DeviceState> _state = std::make_shared<DeviceState>();
     /// Set while a device that had been open is gone: the next try to open one.
     std::optional<std::chrono::steady_clock::time_point> _reopenAt;
+    /// A try to open one, while it runs.
+    std::future<Opened> _opening;
     /// After the next try that fails.
     std::chrono::milliseconds _reopenWait{};
     double _runtimeGain = 1;
