@@ -260,8 +260,9 @@ Gaps worstGaps(const Playing& playing, double heardBefore) {
 void expectInSync(const Playing& playing, double heardBefore, bool decoderKeepsUp) {
     const Gaps gaps = worstGaps(playing, heardBefore);
     EXPECT_LT(gaps.lead, SYNC_SECONDS);
-    if (decoderKeepsUp)
+    if (decoderKeepsUp) {
         EXPECT_LT(gaps.lag, SYNC_SECONDS);
+    }
     EXPECT_LT(gaps.pastItsTime, PAST_ITS_TIME_SECONDS);
 }
 
