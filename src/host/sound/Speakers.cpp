@@ -129,14 +129,24 @@ class TimedSource : public SampleSource {
 public:
     TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver,
                 std::shared_ptr<const Speakers::DeviceState> device)
-        : _samples(std::move(samples)), _handedOver(std::move(handedOver)), _device(std::move(device)) {}
+        : _samples(std::move(samples)), _handedOver(std::move(handedOver)), _device(std::move(device)),
+          _opens(_device->opens) {}
 
     /// Runs on the sound card's thread. Counts on past the end, as the silence after it still has to
-    /// play; a pause that stands still asks for nothing, and so leaves the record as it was.
+    /// play; a pause that stands still asks for nothing, and so leaves the record as it was. On a
+    /// device opened since the last buffer it is silent until it is told where to go on.
     std::size_t read(std::span<std::int16_t> samples) override {
         if (samples.empty())
             return 0;
-        if (const std::optional<std::int64_t> frame = _handedOver->goingOnFrom())
+        const std::optional<std::int64_t> frame = _handedOver->goingOnFrom();
+        if (const int opens = _device->opens; opens != _opens) {
+            if (!frame) {
+                std::ranges::fill(samples, 0);
+                return samples.size();
+            }
+            _opens = opens;
+        }
+        if (frame)
             _next = static_cast<std::size_t>(std::max<std::int64_t>(*frame, 0)) * CHANNELS;
         const std::size_t from = std::min(_next, _samples.size());
         const std::size_t count = std::min(samples.size(), _samples.size() - from);
@@ -153,6 +163,7 @@ private:
     Samples _samples;
     std::shared_ptr<HandedOver> _handedOver;
     std::shared_ptr<const Speakers::DeviceState> _device;
+    int _opens;
     std::size_t _next = 0;
 };
 
@@ -182,7 +193,7 @@ class TimedMixedVoice : public TimedVoice {
 public:
     TimedMixedVoice(Mixer& mixer, Samples samples, double gain,
                     std::shared_ptr<const Speakers::DeviceState> device)
-        : _frames(static_cast<double>(samples.size() / CHANNELS)), _device(device),
+        : _frames(static_cast<double>(samples.size() / CHANNELS)), _device(device), _opens(device->opens),
           _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver, std::move(device)),
                  gain) {}
 
@@ -201,11 +212,13 @@ public:
     double secondsHeard() const override {
         const steady_clock::time_point now = steady_clock::now();
         const std::scoped_lock lock(_mutex);
-        if (!_device->isOpen) {
+        if (!_device->isOpen || _device->opens != _opens) {
             if (!_unheard)
                 _unheard = Unheard{heardOnTheCard(now), now};
             _unheard->hasAskedToGoOn = false;
-            return countedOn(*_unheard, now);
+            _opens = _device->opens;
+            if (!_device->isOpen)
+                return countedOn(*_unheard, now);
         }
         if (_unheard) {
             const double counted = countedOn(*_unheard, now);
@@ -257,6 +270,8 @@ private:
     const std::shared_ptr<HandedOver> _handedOver = std::make_shared<HandedOver>();
     mutable std::mutex _mutex;
     mutable std::optional<Unheard> _unheard;
+    /// Of the device that the sound last played on.
+    mutable int _opens;
     std::atomic<bool> _isPaused = false;
     MixedVoice _voice;
 };
@@ -303,6 +318,7 @@ bool Speakers::use(const Opened& opened) {
         return false;
     _device = opened.device;
     _state->delay = opened.delay;
+    ++_state->opens;
     _state->isOpen = true;
     SDL_PauseAudioDevice(_device, 0);
     return true;

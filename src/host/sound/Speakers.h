@@ -35,6 +35,8 @@ public:
     /// The device as the voices see it, on any thread; a reopened one may hold other buffers.
     struct DeviceState {
         std::atomic<bool> isOpen = false;
+        /// Counts the devices opened.
+        std::atomic<int> opens = 0;
         std::atomic<Delay> delay{Delay{}};
     };
 
