@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 #include <fmt/format.h>
 #include <mpg123.h>
@@ -12,6 +14,17 @@
 #include "runtime/Diagnostics.h"
 
 namespace tindravel {
+namespace {
+
+/// True the first time for a file in this run of the game: music starts again at each Continue.
+bool isFirstWordOfDamage(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    const std::scoped_lock lock(mutex);
+    return reported.insert(path).second;
+}
+
+} // namespace
 
 Mp3File::Mp3File(const std::string& path, Channels channels)
     : _path(path), _decoder(mpg123_new(nullptr, nullptr), mpg123_delete) {
@@ -49,7 +62,7 @@ std::size_t Mp3File::read(std::span<std::int16_t> samples) {
             continue;
         // The decoder searches on a little further at each read. Where it makes no headway the rest of
         // the file is lost.
-        if (!_isDamageReported)
+        if (!_isDamageReported && isFirstWordOfDamage(_path))
             reportError(
                 fmt::format("{}: damaged at {:.1f} s, played on where it can be: {}", _path,
                             static_cast<double>(mpg123_tell(_decoder.get())) / static_cast<double>(_rate),

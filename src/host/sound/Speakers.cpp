@@ -22,7 +22,10 @@ constexpr double LONGEST_DECODED_SECONDS = 20;
 constexpr auto LONGEST_FADE_ON_CLOSING = std::chrono::milliseconds(400);
 /// What the card holds, and a block more.
 constexpr int BLOCKS_TO_PLAY_OUT = 5;
-constexpr auto TRY_TO_REOPEN_EVERY = std::chrono::milliseconds(500);
+/// A try to open a device that is not there takes a moment of the game's frame; where none comes back
+/// for a while, the tries grow rarer.
+constexpr auto FIRST_WAIT_TO_REOPEN = std::chrono::milliseconds(500);
+constexpr auto LONGEST_WAIT_TO_REOPEN = std::chrono::milliseconds(5000);
 
 class MixedVoice : public Voice {
 public:
@@ -102,24 +105,49 @@ public:
         const Last taken{frames, framesShortOfABuffer, steady_clock::now()};
         const std::scoped_lock lock(_mutex);
         _last = taken;
+        _goOnFrom.reset();
+    }
+
+    /// Where the next buffer is to start, once, until a buffer has been recorded.
+    void goOnFrom(std::int64_t frame) {
+        const std::scoped_lock lock(_mutex);
+        _goOnFrom = frame;
+    }
+    std::optional<std::int64_t> goingOnFrom() const {
+        const std::scoped_lock lock(_mutex);
+        return _goOnFrom;
     }
 
 private:
     mutable std::mutex _mutex;
     Last _last;
+    std::optional<std::int64_t> _goOnFrom;
 };
 
 /// Hands out samples in memory and records each time it does.
 class TimedSource : public SampleSource {
 public:
-    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver, int bufferFrames)
-        : _samples(std::move(samples)), _handedOver(std::move(handedOver)), _bufferFrames(bufferFrames) {}
+    TimedSource(Samples samples, std::shared_ptr<HandedOver> handedOver,
+                std::shared_ptr<const Speakers::DeviceState> device)
+        : _samples(std::move(samples)), _handedOver(std::move(handedOver)), _device(std::move(device)),
+          _opens(_device->opens) {}
 
     /// Runs on the sound card's thread. Counts on past the end, as the silence after it still has to
-    /// play; a pause that stands still asks for nothing, and so leaves the record as it was.
+    /// play; a pause that stands still asks for nothing, and so leaves the record as it was. On a
+    /// device opened since the last buffer it is silent until it is told where to go on.
     std::size_t read(std::span<std::int16_t> samples) override {
         if (samples.empty())
             return 0;
+        const std::optional<std::int64_t> frame = _handedOver->goingOnFrom();
+        if (const int opens = _device->opens; opens != _opens) {
+            if (!frame) {
+                std::ranges::fill(samples, 0);
+                return samples.size();
+            }
+            _opens = opens;
+        }
+        if (frame)
+            _next = static_cast<std::size_t>(std::max<std::int64_t>(*frame, 0)) * CHANNELS;
         const std::size_t from = std::min(_next, _samples.size());
         const std::size_t count = std::min(samples.size(), _samples.size() - from);
         std::copy_n(_samples.begin() + static_cast<std::ptrdiff_t>(from), count, samples.begin());
@@ -127,14 +155,15 @@ public:
         _next += samples.size();
         const auto frames = static_cast<std::int64_t>(samples.size() / CHANNELS);
         _handedOver->record(static_cast<std::int64_t>(_next / CHANNELS),
-                            std::max<std::int64_t>(_bufferFrames - frames, 0));
+                            std::max<std::int64_t>(_device->delay.load().bufferFrames - frames, 0));
         return samples.size();
     }
 
 private:
     Samples _samples;
     std::shared_ptr<HandedOver> _handedOver;
-    const int _bufferFrames;
+    std::shared_ptr<const Speakers::DeviceState> _device;
+    int _opens;
     std::size_t _next = 0;
 };
 
@@ -158,38 +187,91 @@ int buffersAheadOfTheEar(std::string_view driver) {
 }
 
 /// Plays samples in memory once, and knows to the sample what it has handed to the sound card, and when.
+/// While the device is gone it counts on by the steady clock from where the sound stood, so that a video
+/// plays on silently and ends; when a device is back, the sound goes on from where that count has got to.
 class TimedMixedVoice : public TimedVoice {
 public:
-    TimedMixedVoice(Mixer& mixer, Samples samples, double gain, Speakers::Delay delay)
-        : _frames(static_cast<double>(samples.size() / CHANNELS)), _delay(delay),
-          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver, delay.bufferFrames),
+    TimedMixedVoice(Mixer& mixer, Samples samples, double gain,
+                    std::shared_ptr<const Speakers::DeviceState> device)
+        : _frames(static_cast<double>(samples.size() / CHANNELS)), _device(device), _opens(device->opens),
+          _voice(mixer, std::make_unique<TimedSource>(std::move(samples), _handedOver, std::move(device)),
                  gain) {}
 
     void setGain(double gain) override { _voice.setGain(gain); }
     void setPaused(bool paused) override {
+        {
+            const steady_clock::time_point now = steady_clock::now();
+            const std::scoped_lock lock(_mutex);
+            if (_unheard)
+                *_unheard = {countedOn(*_unheard, now), now, _unheard->hasAskedToGoOn};
+            _isPaused = paused;
+        }
         _voice.setPaused(paused);
-        _isPaused = paused;
     }
 
     double secondsHeard() const override {
+        const steady_clock::time_point now = steady_clock::now();
+        const std::scoped_lock lock(_mutex);
+        if (!_device->isOpen || _device->opens != _opens) {
+            if (!_unheard)
+                _unheard = Unheard{heardOnTheCard(now), now};
+            _unheard->hasAskedToGoOn = false;
+            _opens = _device->opens;
+            if (!_device->isOpen)
+                return countedOn(*_unheard, now);
+        }
+        if (_unheard) {
+            const double counted = countedOn(*_unheard, now);
+            if (!_unheard->hasAskedToGoOn) {
+                // So that, once the card holds what it takes, the ear is where the count is.
+                const Speakers::Delay delay = _device->delay;
+                _handedOver->goOnFrom(std::llround(counted * SAMPLE_RATE) +
+                                      (delay.buffersAheadOfTheEar - 1) * delay.bufferFrames);
+                _unheard->hasAskedToGoOn = true;
+            }
+            if (_handedOver->goingOnFrom())
+                return counted;
+            _unheard.reset();
+        }
+        return heardOnTheCard(now);
+    }
+
+private:
+    /// Since the device went.
+    struct Unheard {
+        double seconds = 0;
+        steady_clock::time_point at;
+        bool hasAskedToGoOn = false;
+    };
+
+    double countedOn(const Unheard& unheard, steady_clock::time_point now) const {
+        const double since = _isPaused ? 0 : std::chrono::duration<double>(now - unheard.at).count();
+        return std::min(unheard.seconds + since, _frames / SAMPLE_RATE);
+    }
+
+    double heardOnTheCard(steady_clock::time_point now) const {
         const HandedOver::Last last = _handedOver->last();
         if (last.frames == 0)
             return 0;
-        const double sinceHanded = std::chrono::duration<double>(steady_clock::now() - last.at).count();
+        const double sinceHanded = std::chrono::duration<double>(now - last.at).count();
         // The card takes the next buffer about when it has played one; paused, it plays out what it has.
         // A buffer that a pause filled only in part still takes a buffer's time to reach the ear.
-        const int framesAhead = _delay.buffersAheadOfTheEar * _delay.bufferFrames;
-        const int framesStillToPlay = _isPaused ? framesAhead : _delay.bufferFrames;
+        const Speakers::Delay delay = _device->delay;
+        const int framesAhead = delay.buffersAheadOfTheEar * delay.bufferFrames;
+        const int framesStillToPlay = _isPaused ? framesAhead : delay.bufferFrames;
         const double heard =
             static_cast<double>(last.frames + last.framesShortOfABuffer - framesAhead) +
             std::clamp(sinceHanded * SAMPLE_RATE, 0.0, static_cast<double>(framesStillToPlay));
         return std::clamp(heard, 0.0, std::min(_frames, static_cast<double>(last.frames))) / SAMPLE_RATE;
     }
 
-private:
     const double _frames;
-    const Speakers::Delay _delay;
+    const std::shared_ptr<const Speakers::DeviceState> _device;
     const std::shared_ptr<HandedOver> _handedOver = std::make_shared<HandedOver>();
+    mutable std::mutex _mutex;
+    mutable std::optional<Unheard> _unheard;
+    /// Of the device that the sound last played on.
+    mutable int _opens;
     std::atomic<bool> _isPaused = false;
     MixedVoice _voice;
 };
@@ -206,24 +288,46 @@ Speakers::Speakers() {
         reportError(std::string("playing without sound: ") + SDL_GetError());
 }
 
-bool Speakers::open() {
+namespace {
+
+/// Opens the default device, still paused: it may take a while, and so runs on a thread of its own
+/// while the game plays.
+Speakers::Opened openDevice(Mixer& mixer) {
     const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
                                .format = AUDIO_S16SYS,
                                .channels = CHANNELS,
                                .samples = BUFFER_FRAMES,
                                .callback = fill,
-                               .userdata = &_mixer};
+                               .userdata = &mixer};
     SDL_AudioSpec obtained{};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (_device == 0)
-        return false;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+        return {};
     const char* driver = SDL_GetCurrentAudioDriver();
-    _delay = {buffersAheadOfTheEar(driver ? driver : ""), obtained.samples};
+    return {device, {buffersAheadOfTheEar(driver ? driver : ""), obtained.samples}};
+}
+
+} // namespace
+
+bool Speakers::open() {
+    return use(openDevice(_mixer));
+}
+
+bool Speakers::use(const Opened& opened) {
+    if (opened.device == 0)
+        return false;
+    _device = opened.device;
+    _state->delay = opened.delay;
+    ++_state->opens;
+    _state->isOpen = true;
     SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
 Speakers::~Speakers() {
+    if (_opening.valid())
+        if (const SDL_AudioDeviceID opened = _opening.get().device; opened != 0)
+            SDL_CloseAudioDevice(opened);
     if (!canPlay())
         return;
     _mixer.stopAll();
@@ -245,18 +349,29 @@ void Speakers::onDeviceRemoved(SDL_AudioDeviceID device) {
     reportError("the sound device has gone: the game is silent until there is one again");
     SDL_CloseAudioDevice(_device);
     _device = 0;
+    _state->isOpen = false;
     _reopenAt = steady_clock::now();
+    _reopenWait = FIRST_WAIT_TO_REOPEN;
 }
 
 void Speakers::keepOpen() {
-    if (!_reopenAt || steady_clock::now() < *_reopenAt)
+    if (isDone(_opening)) {
+        const Opened opened = _opening.get();
+        // One that went again before it was handed over is no use.
+        if (opened.device != 0 && SDL_GetAudioDeviceStatus(opened.device) != SDL_AUDIO_STOPPED &&
+            use(opened)) {
+            _reopenAt.reset();
+            diagnostic("the sound device is back");
+            return;
+        }
+        if (opened.device != 0)
+            SDL_CloseAudioDevice(opened.device);
+        _reopenAt = steady_clock::now() + _reopenWait;
+        _reopenWait = std::min(_reopenWait * 2, LONGEST_WAIT_TO_REOPEN);
         return;
-    if (open()) {
-        _reopenAt.reset();
-        diagnostic("the sound device is back");
-    } else {
-        _reopenAt = steady_clock::now() + TRY_TO_REOPEN_EVERY;
     }
+    if (_reopenAt && !_opening.valid() && steady_clock::now() >= *_reopenAt)
+        _opening = inBackground([&mixer = _mixer] { return openDevice(mixer); });
 }
 
 std::unique_ptr<SoundClip> Speakers::load(const std::string& path) {
@@ -277,7 +392,7 @@ std::unique_ptr<SoundClip> Speakers::clipOf(Samples samples) {
 std::unique_ptr<TimedVoice> Speakers::playTimed(Samples samples, double gain) {
     if (!canPlay() || samples.empty())
         return nullptr;
-    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain, _delay);
+    return std::make_unique<TimedMixedVoice>(_mixer, std::move(samples), gain, _state);
 }
 
 void Speakers::setRuntimeGain(double gain) {

@@ -3,7 +3,10 @@
 // whole, as SDL converts only a whole sound.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "audio/AudioOutput.h"
@@ -17,7 +20,8 @@ namespace tindravel {
 class TimedVoice : public Voice {
 public:
     /// Seconds of the sound that the listener has heard by now, as near as the sound card lets us
-    /// know: it reports only when it takes the next buffer.
+    /// know: it reports only when it takes the next buffer. While there is no sound device it counts
+    /// on as the sound would have played, and the sound goes on from there when one is back.
     virtual double secondsHeard() const = 0;
 };
 
@@ -27,6 +31,13 @@ public:
     struct Delay {
         int buffersAheadOfTheEar = 4;
         int bufferFrames = 1024;
+    };
+    /// The device as the voices see it, on any thread; a reopened one may hold other buffers.
+    struct DeviceState {
+        std::atomic<bool> isOpen = false;
+        /// Counts the devices opened.
+        std::atomic<int> opens = 0;
+        std::atomic<Delay> delay{Delay{}};
     };
 
     /// Without a sound device it says so and stays silent. There is one at a time, and it outlives
@@ -39,8 +50,15 @@ public:
     /// plays stands where it stood.
     void onDeviceRemoved(SDL_AudioDeviceID device);
     /// Once between frames: after a device has gone, opens the default one again as soon as there is
-    /// one, and what stood goes on.
+    /// one, and what stood goes on. The tries run on a thread of their own, less often the longer none
+    /// comes back.
     void keepOpen();
+
+    /// A device just opened, before it plays.
+    struct Opened {
+        SDL_AudioDeviceID device = 0;
+        Delay delay;
+    };
 
     /// Decodes the MP3 file in the background.
     std::unique_ptr<SoundClip> load(const std::string& path) override;
@@ -55,6 +73,7 @@ public:
 
 private:
     bool open();
+    bool use(const Opened& opened);
     /// Also while a device that went is awaited.
     bool canPlay() const { return _device != 0 || _reopenAt; }
     void applyGains();
@@ -62,9 +81,13 @@ private:
     SdlSubsystem _audio{SDL_INIT_AUDIO};
     Mixer _mixer;
     SDL_AudioDeviceID _device = 0;
-    Delay _delay;
+    const std::shared_ptr<DeviceState> _state = std::make_shared<DeviceState>();
     /// Set while a device that had been open is gone: the next try to open one.
     std::optional<std::chrono::steady_clock::time_point> _reopenAt;
+    /// A try to open one, while it runs.
+    std::future<Opened> _opening;
+    /// After the next try that fails.
+    std::chrono::milliseconds _reopenWait{};
     double _runtimeGain = 1;
     double _systemVolume = 1;
 };

@@ -115,21 +115,17 @@ bool ChildProcess::isRunning() {
     return _pid > 0 && waitpid(_pid, nullptr, WNOHANG) == 0;
 }
 
-PulseServer::PulseServer() : _socket(_folder / "native") {
+PulseServer::PulseServer()
+    : _socket(_folder / "native"), _settings("pulseaudio", {{"PULSE_CLIENTCONFIG", _folder / "client.conf"},
+                                                            {"PULSE_SERVER", "unix:" + _socket}}) {
     std::filesystem::create_directories(_folder / "run");
     std::filesystem::permissions(_folder / "run", std::filesystem::perms::owner_all);
-    // This process's clients, SDL's among them, go to this server alone and never start one.
     std::ofstream(_folder / "client.conf") << "autospawn = no\n";
-    setenv("PULSE_CLIENTCONFIG", (_folder / "client.conf").c_str(), 1);
-    setenv("PULSE_SERVER", ("unix:" + _socket).c_str(), 1);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio", SDL_HINT_OVERRIDE);
     start();
 }
 
 PulseServer::~PulseServer() {
     stop();
-    unsetenv("PULSE_SERVER");
-    unsetenv("PULSE_CLIENTCONFIG");
 }
 
 std::vector<std::string> PulseServer::environment() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/sound/Samples.h"
+#include "host/sound/SoundSettings.h"
 #include "support/TestRuntime.h"
 
 namespace tindravel {
@@ -77,6 +78,8 @@ private:
 
     TemporaryFolder _folder;
     std::string _socket;
+    /// This process's clients, SDL's among them, go to this server alone and never start one.
+    SoundSettings _settings;
     std::unique_ptr<ChildProcess> _server;
     std::unique_ptr<ChildProcess> _keepingAwake;
 };

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/sound/SoundSettings.h"
 #include "host/sound/Speakers.h"
 #include "support/TestRuntime.h"
 
@@ -111,9 +112,7 @@ int readCalls(pid_t thread) {
 
 TEST(SoundCardThread, OnlyMixesThroughAMinuteOfMusicEffectsAndAVideosSound) {
     // The disk driver takes a block every 2 ms rather than 23: a minute of sound passes in six seconds.
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    setenv("SDL_DISKAUDIODELAY", "2", 1);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    const SoundSettings disk("disk", {{"SDL_DISKAUDIOFILE", "/dev/null"}, {"SDL_DISKAUDIODELAY", "2"}});
     constexpr auto MINUTE_OF_SOUND = 60s * 2 / 23;
     {
         Speakers speakers;
@@ -146,8 +145,6 @@ TEST(SoundCardThread, OnlyMixesThroughAMinuteOfMusicEffectsAndAVideosSound) {
         EXPECT_EQ(frees, 0);
         countedThread = 0;
     }
-    unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_DISKAUDIODELAY");
 }
 
 } // namespace

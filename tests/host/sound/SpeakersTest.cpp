@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/SilentOutput.h"
+#include "host/sound/SoundSettings.h"
 #include "host/sound/Speakers.h"
 #include "host/video/LiveVideo.h"
 #include "host/video/VideoFile.h"
@@ -19,10 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-void useAudioDriver(const char* name) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
-}
 
 /// The largest change from one sample to the next on either side, silence counted before the first.
 int largestStep(std::span<const std::int16_t> samples) {
@@ -44,8 +41,7 @@ Samples readSamples(const std::string& path) {
 TEST(Speakers, FadeEverySoundInAndOutOnTheSoundCardClosingIncluded) {
     const TemporaryFolder folder;
     const std::string recording = folder / "card.raw";
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    useAudioDriver("disk");
+    const SoundSettings disk("disk", {{"SDL_DISKAUDIOFILE", recording}});
     // Full level from the first sample: without a fade every start and stop would jump by all of it.
     constexpr int LEVEL = 20000;
     {
@@ -62,7 +58,6 @@ TEST(Speakers, FadeEverySoundInAndOutOnTheSoundCardClosingIncluded) {
         voice = clip->play(1, false);
         std::this_thread::sleep_for(30ms);
     }
-    unsetenv("SDL_DISKAUDIOFILE");
 
     const Samples heard = readSamples(recording);
     ASSERT_GT(heard.size(), 0.15 * SAMPLE_RATE * CHANNELS);
@@ -76,8 +71,7 @@ TEST(Speakers, ASkippedVideosSoundFadesOut) {
     const Samples sound = decodeVideoSound(path);
     const TemporaryFolder folder;
     const std::string recording = folder / "card.raw";
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    useAudioDriver("disk");
+    const SoundSettings disk("disk", {{"SDL_DISKAUDIOFILE", recording}});
     const auto toneIsHeard = [&recording] {
         const Samples heard = readSamples(recording);
         return !heard.empty() && *std::ranges::max_element(heard) > 8000;
@@ -101,7 +95,6 @@ TEST(Speakers, ASkippedVideosSoundFadesOut) {
         video.retire();
         std::this_thread::sleep_for(50ms);
     }
-    unsetenv("SDL_DISKAUDIOFILE");
 
     const Samples heard = readSamples(recording);
     ASSERT_GT(*std::ranges::max_element(heard), 8000) << "the tone was heard";
@@ -126,7 +119,7 @@ TEST(Decoding, ARewoundLoopBeginsExactlyAsItDidTheFirstTime) {
 }
 
 TEST(Speakers, WithoutADeviceTheySaySoOnceAndSoundsStillLoad) {
-    useAudioDriver("none");
+    const SoundSettings noDriver("none");
     CapturedErrors errors;
     Speakers speakers;
     const auto clip = speakers.load(sourceFolder() + "/assets/audio/fx/metal.mp3");
@@ -197,14 +190,18 @@ TEST(Decoding, ADamagedTrackIsReportedOnceAndPlaysOnPastTheDamage) {
     // Half a minute as the music plays, looping, through the part that is zeroed at 24.6 s.
     constexpr std::size_t HEARD_SAMPLES = 30 * SAMPLE_RATE * CHANNELS;
     Samples heard(HEARD_SAMPLES);
-    {
+    // The second time as when the music starts again on going back to the game.
+    for (const int playing : {1, 2}) {
         CapturedErrors errors;
-        StreamedSource playing(path, true);
+        StreamedSource source(path, true);
         for (std::size_t from = 0; from < heard.size(); from += 2048) {
-            playing.prepare();
-            playing.read(std::span(heard).subspan(from, std::min<std::size_t>(2048, heard.size() - from)));
+            source.prepare();
+            source.read(std::span(heard).subspan(from, std::min<std::size_t>(2048, heard.size() - from)));
         }
-        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("menu.mp3: damaged at 24.6 s")));
+        if (playing == 1)
+            EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("menu.mp3: damaged at 24.6 s")));
+        else
+            EXPECT_THAT(errors.lines, testing::IsEmpty()) << "said once for the file";
     }
     Samples file(HEARD_SAMPLES);
     EXPECT_EQ(Mp3File(path).read(file), HEARD_SAMPLES) << "the file goes on past the damage";

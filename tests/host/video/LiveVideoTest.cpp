@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "host/sound/PulseServer.h"
+#include "host/sound/SoundSettings.h"
 #include "host/sound/Speakers.h"
 #include "host/video/LiveVideo.h"
 #include "host/window/WindowTest.h"
@@ -31,6 +32,9 @@ constexpr double CLOCK_PICTURES_PER_SECOND = 24;
 constexpr int LAST_CLOCK_PICTURE = 191;
 /// The most that picture and sound may be apart.
 constexpr double SYNC_SECONDS = 0.045;
+/// The most that the sound may have run past the end of a picture's time when the picture shows: a
+/// screen's frame, and the unevenness of what the listener reports.
+constexpr double PAST_ITS_TIME_SECONDS = 1.0 / 60 + 0.02;
 
 /// The number of the picture whose grey is on the screen; none while it is black.
 std::optional<int> clockPicture(Color color) {
@@ -85,7 +89,7 @@ struct LiveVideoTest : VideoPlayingTest {
     static constexpr Color RED = 0xC02020;
     static constexpr Color BLUE = 0x2040C0;
 
-    bool noSoundCard = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SoundSettings noSoundCard{"dummy"};
     Speakers speakers;
 };
 
@@ -168,13 +172,11 @@ TEST_F(LiveVideoTest, AFileCutShortOrBrokenOffEndsWhereItsReadablePartDoes) {
 /// pause fades out within a block, and so a block's sound lasts to its last loud sample.
 class PipeListener {
 public:
-    explicit PipeListener(const std::string& path) {
+    explicit PipeListener(const std::string& path)
+        : _settings("disk", {{"SDL_DISKAUDIOFILE", path}, {"SDL_DISKAUDIODELAY", "0"}}) {
         mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
         _pipe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
         fcntl(_pipe, F_SETPIPE_SZ, sizeof(Block));
-        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         _thread = std::jthread([this](const std::stop_token& stop) { listen(stop); });
     }
     PipeListener(const PipeListener&) = delete;
@@ -183,8 +185,6 @@ public:
         _thread.request_stop();
         _thread.join();
         close(_pipe);
-        unsetenv("SDL_DISKAUDIOFILE");
-        unsetenv("SDL_DISKAUDIODELAY");
     }
 
     /// Of the pace at which sound cards in general take their sound.
@@ -227,6 +227,7 @@ private:
         }
     }
 
+    SoundSettings _settings;
     int _pipe = -1;
     mutable std::mutex _mutex;
     double _framesBeforeBlock = 0;
@@ -235,16 +236,34 @@ private:
     std::jthread _thread;
 };
 
-/// How far the sound heard lies outside the time of the picture on the screen: a picture may show late,
-/// but not once its successor is due.
-double worstGapSeconds(const Playing& playing, double heardBefore) {
-    double worst = 0;
+/// How far the sound heard lies outside the time of each picture when it first shows.
+struct Gaps {
+    double lead = 0; ///< Of the picture before its time.
+    double lag = 0;  ///< Of the sound past the start of the picture's time.
+    /// Of the sound past the end of it: a late picture may still show until its successor is due.
+    double pastItsTime = 0;
+};
+
+Gaps worstGaps(const Playing& playing, double heardBefore) {
+    Gaps worst;
     for (const Playing::Showing& showing : playing.shown) {
         const double from = showing.picture / CLOCK_PICTURES_PER_SECOND;
         const double heard = showing.secondsHeard - heardBefore;
-        worst = std::max({worst, from - heard, heard - (from + 1 / CLOCK_PICTURES_PER_SECOND)});
+        worst.lead = std::max(worst.lead, from - heard);
+        worst.lag = std::max(worst.lag, heard - from);
+        worst.pastItsTime = std::max(worst.pastItsTime, heard - (from + 1 / CLOCK_PICTURES_PER_SECOND));
     }
     return worst;
+}
+
+/// Within 45 ms either way while the decoder keeps up; a slower one may show a picture late.
+void expectInSync(const Playing& playing, double heardBefore, bool decoderKeepsUp) {
+    const Gaps gaps = worstGaps(playing, heardBefore);
+    EXPECT_LT(gaps.lead, SYNC_SECONDS);
+    if (decoderKeepsUp) {
+        EXPECT_LT(gaps.lag, SYNC_SECONDS);
+    }
+    EXPECT_LT(gaps.pastItsTime, PAST_ITS_TIME_SECONDS);
 }
 
 /// Alone in a run of the tests, as their figures are times.
@@ -282,7 +301,7 @@ TEST_F(LiveVideoInRealTime, ThePictureKeepsToTheSoundThatIsHeardToTheEnd) {
                 EXPECT_FALSE(seconds > 3.2 && seconds < 3.5)
                     << "picture " << showing.picture << " during the pause";
             }
-        EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
+        expectInSync(playing, heardBefore, extraTimePerPicture == 0ms);
         EXPECT_EQ(playing.shown.front().picture, 0);
         EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE) << "it plays to the end";
         // A slow decoder keeps a late picture until its successor is due.
@@ -305,8 +324,56 @@ TEST_F(LiveVideoOnASoundServerInRealTime, ThePictureKeepsToTheSoundThatTheServer
     LiveVideo video(CLOCK_FILM, speakers, true);
     const Playing playing = play(video);
     ASSERT_FALSE(playing.shown.empty());
-    EXPECT_LT(worstGapSeconds(playing, heardBefore), SYNC_SECONDS);
+    expectInSync(playing, heardBefore, true);
     EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
+}
+
+TEST_F(LiveVideoOnASoundServerInRealTime, PlaysOnSilentlyToItsEndWhileTheServerIsGone) {
+    constexpr double GONE_AT_SECONDS = 2;
+    const struct {
+        std::string what;
+        std::optional<double> backAtSeconds;
+    } cases[] = {{"back after two seconds", 4.0}, {"gone for good", std::nullopt}};
+    for (const auto& [what, backAtSeconds] : cases) {
+        SCOPED_TRACE(what);
+        CapturedErrors errors;
+        LiveVideo video(CLOCK_FILM, speakers, true);
+        bool isGone = false;
+        double startingSeconds = 0; ///< That the server took to start, while the game waited.
+        std::optional<PulseServer::Recording> recordingAfter;
+        const Playing playing = play(video, [&](double seconds) {
+            if (!isGone && seconds >= GONE_AT_SECONDS) {
+                server.stop();
+                isGone = true;
+            }
+            if (backAtSeconds && !recordingAfter && seconds >= *backAtSeconds) {
+                const steady_clock::time_point starting = steady_clock::now();
+                server.start();
+                startingSeconds = secondsBetween(starting, steady_clock::now());
+                recordingAfter.emplace(server);
+            }
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                if (event.type == SDL_AUDIODEVICEREMOVED)
+                    speakers.onDeviceRemoved(event.adevice.which);
+            speakers.keepOpen();
+        });
+        ASSERT_TRUE(playing.finished && !playing.shown.empty());
+        const auto whileGone = std::ranges::count_if(playing.shown, [&](const Playing::Showing& showing) {
+            const double seconds = secondsBetween(playing.start, showing.at);
+            return seconds > GONE_AT_SECONDS + 0.2 && seconds < backAtSeconds.value_or(8) - 0.1;
+        });
+        EXPECT_GT(static_cast<double>(whileGone),
+                  (backAtSeconds.value_or(8) - GONE_AT_SECONDS - 0.5) * CLOCK_PICTURES_PER_SECOND)
+            << "the picture goes on";
+        EXPECT_TRUE(std::ranges::is_sorted(playing.shown, {}, &Playing::Showing::picture)) << "never back";
+        EXPECT_EQ(playing.shown.back().picture, LAST_CLOCK_PICTURE);
+        EXPECT_LT(secondsBetween(playing.start, *playing.finished), 8.5 + startingSeconds);
+        if (recordingAfter) {
+            const Samples heard = recordingAfter->samples();
+            EXPECT_TRUE(std::ranges::any_of(heard, [](int sample) { return std::abs(sample) > 1000; }))
+                << "the sound plays again";
+        }
+    }
 }
 
 } // namespace
