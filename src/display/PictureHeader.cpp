@@ -67,17 +67,37 @@ PictureSize readFileSize(const std::string& path) {
     return readSize(path, in);
 }
 
+std::filesystem::path pieceNumbered(const std::filesystem::path& first, int number) {
+    std::filesystem::path piece = first;
+    piece.replace_extension(std::to_string(number) + first.extension().string());
+    return piece;
+}
+
+bool pieceExists(const std::filesystem::path& piece) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(piece, error);
+    if (error)
+        throw FatalError(piece.string() + ": " + error.message());
+    return exists;
+}
+
+/// The baker cuts a sheet into pieces of as many rows as the first, but for the last: a piece after a
+/// shorter one, or one missing between others, is left over from another bake.
 std::vector<PicturePiece> readPieces(const std::string& path, PictureSize size) {
     const std::filesystem::path first(path);
     std::vector<PicturePiece> pieces{{path, 0, size.height}};
     for (int number = 2;; ++number) {
-        std::filesystem::path next = first;
-        next.replace_extension(std::to_string(number) + first.extension().string());
-        if (!std::filesystem::exists(next))
+        const std::filesystem::path next = pieceNumbered(first, number);
+        if (!pieceExists(next)) {
+            if (pieceExists(pieceNumbered(first, number + 1)))
+                throw FatalError(next.string() + ": missing between the pieces of " + path);
             return pieces;
+        }
         const PictureSize piece = readFileSize(next);
         if (piece.width != size.width)
             throw FatalError(next.string() + ": not as wide as " + path);
+        if (pieces.back().rows != size.height || piece.height > size.height)
+            throw FatalError(next.string() + ": does not follow on from the pieces of " + path);
         pieces.push_back({next, pieces.back().firstRow + pieces.back().rows, piece.height});
     }
 }

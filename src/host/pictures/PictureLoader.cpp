@@ -19,7 +19,6 @@ namespace {
 
 /// Five seconds at 60 frames a second.
 constexpr int UNSEEN_FRAMES = 300;
-constexpr int MOST_HEAP_BLOCK = 256 << 10;
 
 /// SDL's own software renderer, or OpenGL as Mesa draws it on the processor.
 bool drawsInSoftware(SDL_Renderer* renderer) {
@@ -37,20 +36,11 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
     if (!name)
         return false;
     const std::string_view drawer(reinterpret_cast<const char*>(name));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"},
                                [&](const char* software) { return drawer.find(software) != drawer.npos; });
 }
 
 } // namespace
-
-PictureLoader::PictureLoader(Decoding decoding) : _decoding(decoding) {
-#ifdef __GLIBC__
-    // A texture that a software driver holds, and a strip or file on its way to one, comes from the system
-    // and goes back to it when freed: else the allocator raises this bound as large blocks are freed, and
-    // a level's new pictures take the heap's place of the last one's, beside it, in the frame that opens it.
-    mallopt(M_MMAP_THRESHOLD, MOST_HEAP_BLOCK);
-#endif
-}
 
 Owned<TexturePage> PictureLoader::loadFile(const std::string& path) {
     return load(path, {}, readPictureSize(path), _decoding);

@@ -21,7 +21,7 @@ public:
         WhenDrawn, ///< Pictures count as ready at once, and no thread is started.
     };
 
-    explicit PictureLoader(Decoding decoding);
+    explicit PictureLoader(Decoding decoding) : _decoding(decoding) {}
 
     Owned<TexturePage> loadFile(const std::string& path) override;
     Owned<TexturePage> loadFileWhenDrawn(const std::string& path) override;

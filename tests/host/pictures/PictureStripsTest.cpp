@@ -120,7 +120,7 @@ TEST_F(PictureStripsTest, ASheetInPiecesComesOutOnSeveralThreadsAsItDoesTopToBot
     EXPECT_GT(threads.size(), 1);
 }
 
-TEST_F(PictureStripsTest, ADamagedPieceOfASheetOrOneOfAnotherWidthIsFatalByItsName) {
+TEST_F(PictureStripsTest, ADamagedPieceOfASheetOrOneThatDoesNotBelongIsFatalByItsName) {
     // A byte of the compressed stream's Adler-32 turned over fails the chunk's CRC, and with the CRC made
     // good again, the Adler-32 itself. A piece of another width cannot be stacked with the first.
     const std::string folder = sourceFolder() + "/assets/graphics/ld/common/";
@@ -156,6 +156,26 @@ TEST_F(PictureStripsTest, ADamagedPieceOfASheetOrOneOfAnotherWidthIsFatalByItsNa
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_THAT([&] { readPictureSize(game.device.data / "sheet.png"); },
                 testing::ThrowsMessage<FatalError>(HasSubstr("sheet.2.png: not as wide")));
+
+    // Pieces left over from another bake: one missing between others, one after the short last piece.
+    const struct {
+        std::vector<std::string> pieces; ///< From common's, in order from sheet.2.png; empty for none.
+        const char* refused;
+    } leftOvers[] = {
+        {{"", "common.3.png"}, "sheet.2.png: missing between"},
+        {{"common.6.png", "common.2.png"}, "sheet.3.png: does not follow on"},
+    };
+    for (const auto& leftOver : leftOvers) {
+        SCOPED_TRACE(leftOver.refused);
+        for (int number = 2; number <= 3; ++number)
+            std::filesystem::remove(game.device.data / ("sheet." + std::to_string(number) + ".png"));
+        for (std::size_t at = 0; at < leftOver.pieces.size(); ++at)
+            if (!leftOver.pieces[at].empty())
+                std::filesystem::copy_file(folder + leftOver.pieces[at],
+                                           game.device.data / ("sheet." + std::to_string(at + 2) + ".png"));
+        EXPECT_THAT([&] { readPictureSize(game.device.data / "sheet.png"); },
+                    testing::ThrowsMessage<FatalError>(HasSubstr(leftOver.refused)));
+    }
 }
 
 TEST_F(PictureStripsTest, OnlyTheStripsThatReachIntoTheRowsAskedForAreHandedOnFromTheFile) {
