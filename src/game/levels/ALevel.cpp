@@ -87,6 +87,9 @@ void ALevel::addImageLoading() {
 
     _fadedScreen = HandleScreensMenu::screenNavigator().shownScreen();
     _fadedScreen->alpha = 0;
+    // Only the main menu and the credits show the logo. It goes now rather than five seconds on, while
+    // the level's sheets are decoded beside the cover, which shows the menus' background.
+    HandleAssets::assets().giveBackPixels("mainImage");
 }
 
 void ALevel::createAssets() {
