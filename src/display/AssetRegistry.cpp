@@ -28,12 +28,18 @@ void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
     _queue.push_back({runtime().applicationFile(path), nullptr, decoding});
 }
 
+void AssetRegistry::queueSheets(std::string_view folder, const AtlasDescription& atlas) {
+    for (const std::string& sheet : atlas.sheets)
+        queueFile(std::string(folder) + sheet, Decoding::WhenHandedOut);
+}
+
 void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress, Arrival arrival) {
     Load load{&owner, std::move(onProgress), std::exchange(_queue, {}), arrival};
     takeBackDropped(load.files);
     for (File& file : load.files) {
-        if (const auto kept = _pages.find(fileStem(file.path));
-            kept != _pages.end() && kept->second->source == file.path)
+        if (const auto kept = _pages.find(fileStem(file.path)); kept != _pages.end() &&
+                                                                kept->second->source == file.path &&
+                                                                file.decoding == Decoding::WhenHandedOut)
             kept->second->askAgain();
         hasArrived(file, arrival);
     }
@@ -52,9 +58,8 @@ bool AssetRegistry::hasArrived(File& file, Arrival arrival) {
             return arrival == Arrival::Begun || registered->second->isReady();
         }
         TextureLoader& loader = stage().textureLoader;
-        file.page = file.decoding == Decoding::WhenDrawn     ? loader.loadFileWhenDrawn(file.path)
-                    : file.decoding == Decoding::FramesAsked ? loader.loadSheet(file.path)
-                                                             : loader.loadFile(file.path);
+        file.page = file.decoding == Decoding::AtOnce ? loader.loadFile(file.path)
+                                                      : loader.loadFileWhenDrawn(file.path);
     }
     return arrival == Arrival::Begun || file.page->isReady();
 }
@@ -92,7 +97,7 @@ void AssetRegistry::poll(int loadId) {
 
 void AssetRegistry::waitForPixels() const {
     for (const auto& [name, page] : _pages)
-        page->beginTakingFramesAsked();
+        page->endAskingAgain();
     for (const auto& [name, page] : _pages)
         page->waitUntilReady();
 }
@@ -102,6 +107,13 @@ Texture AssetRegistry::textureByName(std::string_view name) const {
     if (found == _pages.end())
         throw FatalError("the picture \"" + std::string(name) + "\" is not loaded");
     return Texture::whole(*found->second, found->first);
+}
+
+std::vector<Texture> AssetRegistry::sheets(const AtlasDescription& atlas) const {
+    std::vector<Texture> pictures;
+    for (const std::string& sheet : atlas.sheets)
+        pictures.push_back(textureByName(fileStem(sheet)));
+    return pictures;
 }
 
 void AssetRegistry::giveBackPixels(std::string_view name) const {
@@ -117,6 +129,11 @@ void AssetRegistry::dropTexture(std::string_view name) {
     _pages.erase(found);
     if (_dropped.size() == 1)
         runtime().freeLater(std::make_unique<DropSweep>(*this));
+}
+
+void AssetRegistry::dropSheets(const AtlasDescription& atlas) {
+    for (const std::string& sheet : atlas.sheets)
+        dropTexture(fileStem(sheet));
 }
 
 void AssetRegistry::takeBackDropped(const std::vector<File>& files) {

@@ -20,8 +20,6 @@ namespace tindravel {
 
 namespace {
 
-constexpr const char* LEVEL_SHEET = "levelCommons";
-
 /// What pieces, power-ups and the bulb show only as play goes on, and the end screen's score board: a sheet
 /// holds only the frames handed out, and one handed out later would be decoded then.
 constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
@@ -101,14 +99,13 @@ void ChapterLevel::initialize() {
 
 void ChapterLevel::createAssets() {
     ALevel::createAssets();
-    HandleAssets::assets().queueFile(chapterFolder(currentChapter().sheetFolder) + "/common/" + LEVEL_SHEET +
-                                         ".png",
-                                     AssetRegistry::Decoding::FramesAsked);
+    HandleAssets::assets().queueSheets(chapterFolder(currentChapter().sheetFolder) + "/common/",
+                                       AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
 }
 
 void ChapterLevel::createResources() {
-    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().textureByName(LEVEL_SHEET),
-                                   AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
+    const AtlasDescription& sheet = AssetsInit::xmlChap(GameData::CURRENT_CHAPTER);
+    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().sheets(sheet), sheet);
     handOutNow(AssetsInit::animBulbTextureAtlas(), LATER_FROM_COMMON);
     handOutNow(AssetsInit::uiTextureAtlas(), LATER_FROM_UI);
     _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
@@ -140,7 +137,7 @@ void ChapterLevel::handleGravity() {
 
 void ChapterLevel::destroy() {
     if (!Constants::CACHE) {
-        HandleAssets::assets().dropTexture(LEVEL_SHEET);
+        HandleAssets::assets().dropSheets(AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
         if (const char* sheet = ownSheet())
             HandleAssets::assets().dropTexture(sheet);
     }
