@@ -21,7 +21,7 @@ namespace tindravel {
 namespace {
 
 /// What pieces, power-ups and the bulb show only as play goes on, and the end screen's score board: a sheet
-/// holds only the frames handed out, and one handed out later would be decoded then.
+/// is decoded once a frame of it is handed out, and one first handed out in play would be decoded then.
 constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
                                        "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
                                        "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff",
