@@ -65,7 +65,7 @@ constexpr Atlas ATLASES[] = {
      "capsuleBottom capsuleTop attivo0001 attivo0002 attivo0003 rotto mollaArch_01 mollaArch_01_Glow "
      "ragnatela_7 ragnatelaRotta gear bobinaStop cerchio ventilatoreOff",
      "attivo fumo mollaFulmini bobina ventilatoreOn"},
-    {"chapter7", "chapters/chapter6/common/levelCommons.png",
+    {"chapter7", "chapters/chapter7/common/levelCommons.png",
      "goccia attivo0001 attivo0002 attivo0003 rotto mollaArch_01 mollaArch_01_Glow ragnatela_7 "
      "ragnatelaRotta gear bobinaStop cerchio ventilatoreOff",
      "attivo fumo mollaFulmini bobina ventilatoreOn"},

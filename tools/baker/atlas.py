@@ -18,7 +18,7 @@ SHEETS = {
     "map": "ui/map/map.png",
     "tesla": "tesla/tesla.png",
     "bulbetta": "chapters/chapter2/level14/bulbetta.png",
-    **{f"chapter{n}": f"chapters/chapter{min(n, 6)}/common/levelCommons.png" for n in range(1, 8)},
+    **{f"chapter{n}": f"chapters/chapter{n}/common/levelCommons.png" for n in range(1, 8)},
 }
 
 # Frames that only some of the screens showing a sheet need, moved onto sheets of their own in its folder, so that
@@ -39,10 +39,12 @@ SPLITS = {
             *("cursorNo", "cursorOk", "finger", "fingerPu", "pUpActive", "pUpFx_*", "pUpInactive"),
             *("replay", "replay_ingame", "superpower_ingameOn", "SupBloccato"),
             *("TubiOrizz", "TubiVert", "giunto1", "play", "options", "exit"),
+            # The bulb that hangs on the loading cover, which is drawn while a level opens.
+            *("bulbAppeso", "filo", "aggancio"),
         ),
     },
-    "chapters/chapter6/common/levelCommons.png": {
-        # The coil, its orbit and the drop: the boss level.
+    "chapters/chapter7/common/levelCommons.png": {
+        # The coil, its orbit and the drop: all that the boss level shows of the sheet.
         "levelCommonsCoil.png": ("bobina*", "cerchio*", "goccia*"),
     },
 }

@@ -15,7 +15,7 @@ from lxml import etree
 from PIL import Image
 
 from .motion import blend, read_tracks
-from .atlas import PAGES, SPLITS
+from .atlas import PAGES, SHEETS, SPLITS
 from .packing import MAX_SIDE, pack
 from .pixels import PIECE_ROWS, encode_sheet_pieces
 from .pictures import bake_recipes
@@ -83,6 +83,8 @@ class BakeTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (self.folder / "subject.svg").write_text(DRAWING)
         self.enterContext(mock.patch.dict(SPLITS, clear=True))
+        # Two atlases share one sheet here.
+        self.enterContext(mock.patch.dict(SHEETS, {"chapter7": LEVEL_COMMONS}))
 
     def bake(self, recipe: str) -> None:
         (self.folder / "subject.toml").write_text(recipe)

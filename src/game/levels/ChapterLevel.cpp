@@ -53,22 +53,14 @@ void handOutNow(const AtlasSheet& atlas, std::span<const char* const> names) {
         handOutNow(atlas, name);
 }
 
-struct Chapter {
-    int sheetFolder; ///< The chapter whose folder holds the picture of the level sheet.
-    Owned<ObjectEmitter> (*createWeather)(const Rect& bounds, const AtlasSheet& atlas);
-};
+using CreateWeather = Owned<ObjectEmitter> (*)(const Rect& bounds, const AtlasSheet& atlas);
 
-const Chapter& currentChapter() {
-    static constexpr std::array<Chapter, 7> CHAPTERS{{
-        {1, createEmitterGocce},
-        {2, nullptr},
-        {3, createEmitterLeaves},
-        {4, nullptr},
-        {5, createEmitterWater},
-        {6, nullptr},
-        {6, createEmitterPioggia},
-    }};
-    return CHAPTERS.at(GameData::CURRENT_CHAPTER - 1);
+CreateWeather currentWeather() {
+    static constexpr std::array<CreateWeather, 7> WEATHER{
+        createEmitterGocce, nullptr, createEmitterLeaves,  nullptr,
+        createEmitterWater, nullptr, createEmitterPioggia,
+    };
+    return WEATHER.at(GameData::CURRENT_CHAPTER - 1);
 }
 
 } // namespace
@@ -99,7 +91,7 @@ void ChapterLevel::initialize() {
 
 void ChapterLevel::createAssets() {
     ALevel::createAssets();
-    HandleAssets::assets().queueSheets(chapterFolder(currentChapter().sheetFolder) + "/common/",
+    HandleAssets::assets().queueSheets(chapterFolder(GameData::CURRENT_CHAPTER) + "/common/",
                                        AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
 }
 
@@ -121,7 +113,7 @@ void ChapterLevel::createResources() {
     createBulb();
     if (!hasWeatherFirst())
         createParticleBulb();
-    if (const auto createWeather = currentChapter().createWeather)
+    if (const CreateWeather createWeather = currentWeather())
         addObject(createWeather(myBounds(), _spriteLevelAtlas));
     if (hasWeatherFirst())
         createParticleBulb();

@@ -42,8 +42,10 @@ AssetsInit::AssetsInit() {
     _current = this;
 }
 
-void AssetsInit::queueCommonSheet() {
-    HandleAssets::assets().queueSheets(HandleScale::graphicsFolder() + "common/", description("common"));
+void AssetsInit::queueSharedSheets() {
+    AssetRegistry& assets = HandleAssets::assets();
+    assets.queueSheets(HandleScale::graphicsFolder() + "common/", description("common"));
+    assets.queueSheets(HandleScale::graphicsFolder() + "ui/menu/", description("ui"));
 }
 
 void AssetsInit::loadWinSheet(Owner& owner, bool decodeAtOnce) {

@@ -24,9 +24,9 @@ public:
     static const AtlasSheet& animBulbTextureAtlas() { return _current->_animBulbTextureAtlas; }
     /// The menus' few frames of the common atlas, on a small sheet of their own.
     static const AtlasSheet& menuCommonAtlas() { return _current->_menuCommonAtlas; }
-    /// Has the registry's next load give back those of the common atlas's sheets that its screen hands
-    /// out nothing of.
-    static void queueCommonSheet();
+    /// Has the registry's next load give back those of the common and the interface's sheets that its
+    /// screen hands out nothing of.
+    static void queueSharedSheets();
     static const AtlasSheet& uiTextureAtlas() { return _current->_uiTextureAtlas; }
     /// The won level's gauge and happy bulb: empty but from a frame after a win (`loadWinSheet`) until its
     /// end screen closes or the level ends (`dropWinSheet`).
