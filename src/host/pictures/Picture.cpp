@@ -106,6 +106,8 @@ void Picture::giveBack() {
     _decoding.reset();
     forgetTextures();
     _lastDrawnFrame = -1;
+    // A level given back what it does not show has made its new textures already.
+    _loader.letGoOfGivenBack();
 }
 
 void Picture::forgetTextures() {

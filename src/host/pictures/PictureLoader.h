@@ -46,9 +46,9 @@ public:
 
     /// A driver that draws on the processor holds its textures in the program's memory, and keeps those of
     /// the frame last drawn until it draws with others, even once they are given back: so with one, those
-    /// given back since are let go before a new one is made, which keeps a level's pictures from lying
-    /// beside the last level's while they decode. The allocator's free pages go back to the system then
-    /// too. A GPU's driver needs neither.
+    /// given back since are let go as a picture is given back and before a new one is made, which keeps a
+    /// level's pictures from lying beside the last level's while they decode. The allocator's free pages go
+    /// back to the system then too. A GPU's driver needs neither.
     void noteGivenBack() { _hasGivenBack = _drawsInSoftware; }
     void letGoOfGivenBack();
 
