@@ -37,10 +37,8 @@ void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> on
     Load load{&owner, std::move(onProgress), std::exchange(_queue, {}), arrival};
     takeBackDropped(load.files);
     for (File& file : load.files) {
-        if (const auto kept = _pages.find(fileStem(file.path)); kept != _pages.end() &&
-                                                                kept->second->source == file.path &&
-                                                                file.decoding == Decoding::WhenHandedOut)
-            kept->second->askAgain();
+        if (TexturePage* kept = registered(file.path); kept && file.decoding == Decoding::WhenHandedOut)
+            kept->awaitHandOuts();
         hasArrived(file, arrival);
     }
     _loads.emplace(++_lastLoadId, std::move(load));
@@ -49,19 +47,23 @@ void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> on
 
 bool AssetRegistry::hasArrived(File& file, Arrival arrival) {
     if (!file.page) {
-        const auto registered = _pages.find(fileStem(file.path));
-        if (registered != _pages.end() && registered->second->source == file.path) {
+        if (TexturePage* kept = registered(file.path)) {
             if (file.decoding != Decoding::AtOnce)
                 return true;
             if (!std::exchange(file.prefetched, true))
-                registered->second->prefetch();
-            return arrival == Arrival::Begun || registered->second->isReady();
+                kept->prefetch();
+            return arrival == Arrival::Begun || kept->isReady();
         }
         TextureLoader& loader = stage().textureLoader;
         file.page = file.decoding == Decoding::AtOnce ? loader.loadFile(file.path)
                                                       : loader.loadFileWhenDrawn(file.path);
     }
     return arrival == Arrival::Begun || file.page->isReady();
+}
+
+TexturePage* AssetRegistry::registered(const std::string& path) const {
+    const auto found = _pages.find(fileStem(path));
+    return found != _pages.end() && found->second->source == path ? found->second.get() : nullptr;
 }
 
 void AssetRegistry::pollLater(int loadId) {
@@ -97,7 +99,7 @@ void AssetRegistry::poll(int loadId) {
 
 void AssetRegistry::waitForPixels() const {
     for (const auto& [name, page] : _pages)
-        page->endAskingAgain();
+        page->giveBackUnlessHandedOut();
     for (const auto& [name, page] : _pages)
         page->waitUntilReady();
 }

@@ -22,7 +22,7 @@ public:
     };
 
     /// Takes a path relative to the application folder. A file that is registered already is decoded
-    /// again if it has given back its pixels.
+    /// again if it has given back its pixels, or for a sheet, once the next screen hands out a frame of it.
     void queueFile(std::string_view path, Decoding decoding = Decoding::AtOnce);
     /// Queues the sheets of an atlas, which lie in `folder`, to be decoded when handed out.
     void queueSheets(std::string_view folder, const AtlasDescription& atlas);
@@ -81,6 +81,8 @@ private:
 
     /// Starts the file if need be.
     bool hasArrived(File& file, Arrival arrival);
+    /// The page of the file at this full path, if it is registered.
+    TexturePage* registered(const std::string& path) const;
     void pollLater(int loadId);
     void poll(int loadId);
 

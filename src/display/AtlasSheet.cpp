@@ -33,14 +33,19 @@ AtlasDescription AtlasDescription::parse(const std::string& path, std::string_vi
         frame.trimOffset = {-file.number(element, "frameX", 0), -file.number(element, "frameY", 0)};
         frame.frameSize = {file.number(element, "frameWidth", frame.region.width),
                            file.number(element, "frameHeight", frame.region.height)};
-        if (const std::string_view sheet = element.attribute("imagePath").value();
-            !sheet.empty() && sheet != description.sheets.front()) {
-            auto known = std::ranges::find(description.sheets, sheet);
-            if (known == description.sheets.end())
-                known = description.sheets.emplace(known, sheet);
-            description.sheetOf.emplace(frame.name, known - description.sheets.begin());
+        // Of two frames of one name, the first counts.
+        const std::string_view sheet = element.attribute("imagePath").value();
+        if (!description.frames.emplace(frame.name, frame).second || sheet.empty() ||
+            sheet == description.sheets.front())
+            continue;
+        if (description.sheets.front().empty())
+            throw FatalError(path + ": the frame \"" + frame.name + "\" names its sheet, and the atlas none");
+        auto known = std::ranges::find(description.sheets, sheet);
+        if (known == description.sheets.end()) {
+            description.sheets.emplace_back(sheet);
+            known = description.sheets.end() - 1;
         }
-        description.frames.emplace(frame.name, frame);
+        description.sheetOf.emplace(frame.name, known - description.sheets.begin());
     }
     return description;
 }

@@ -35,13 +35,13 @@ public:
         prefetch();
     }
     /// A new screen is about to hand out the frames it shows.
-    void askAgain() {
+    void awaitHandOuts() {
         _isHandedOut = false;
-        _isAskedAgain = true;
+        _isAwaitingHandOuts = true;
     }
     /// The new screen has handed them out: if none was of this page, its pixels go.
-    void endAskingAgain() {
-        if (std::exchange(_isAskedAgain, false) && !_isHandedOut)
+    void giveBackUnlessHandedOut() {
+        if (std::exchange(_isAwaitingHandOuts, false) && !_isHandedOut)
             giveBack();
     }
     /// Nothing will show it for a while: its pixels go now, and are decoded again when next drawn.
@@ -53,7 +53,7 @@ public:
 
 private:
     bool _isHandedOut = false;
-    bool _isAskedAgain = false;
+    bool _isAwaitingHandOuts = false;
 };
 
 /// Both operations throw FatalError naming the file when it is missing or no picture.

@@ -199,6 +199,13 @@ TEST(LateAssets, ASheetIsDecodedOnceAFrameOfItIsHandedOutAndGivenBackWhenANewScr
 
     EXPECT_THAT([&] { AtlasSheet(registry.textureByName("cast"), atlas); },
                 failsNaming("cast.xml: 2 sheets"));
+    EXPECT_THAT(
+        [] {
+            AtlasDescription::parse(
+                "bare.xml", R"(<TextureAtlas><SubTexture name="a" imagePath="b.png" x="0" y="0" width="1"
+                    height="1"/></TextureAtlas>)");
+        },
+        failsNaming("bare.xml: the frame \"a\" names its sheet, and the atlas none"));
 }
 
 TEST_F(Assets, ALoadEndsWithItsOwner) {

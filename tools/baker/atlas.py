@@ -38,13 +38,16 @@ SPLITS = {
             *("BulbTriste", "CS_*", "LevelSelect", "Menu_ingame", "audio_ingameOff", "audio_ingameOn", "cuore"),
             *("cursorNo", "cursorOk", "finger", "fingerPu", "pUpActive", "pUpFx_*", "pUpInactive"),
             *("replay", "replay_ingame", "superpower_ingameOn", "SupBloccato"),
-            *("TubiOrizz", "TubiVert", "giunto1", "play", "options", "exit"),
+            # The pause menu, on the menus' pipes and shadows.
+            *("TubiOrizz", "TubiVert", "giunto1", "TuboCurvo1", "play", "options", "exit"),
+            *("bulbShadow", "bulbettaShadow", "caterpillarShadow", "pescePallaShadow", "ragnoShadow", "teslaShadow"),
             # The bulb that hangs on the loading cover, which is drawn while a level opens.
             *("bulbAppeso", "filo", "aggancio"),
         ),
     },
     "chapters/chapter7/common/levelCommons.png": {
-        # The coil, its orbit and the drop: all that the boss level shows of the sheet.
+        # The coil and its orbit, which five of the levels show, and the rain's drop, which falls in every one: all
+        # that the boss level shows of the sheet.
         "levelCommonsCoil.png": ("bobina*", "cerchio*", "goccia*"),
     },
 }

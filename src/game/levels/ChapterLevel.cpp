@@ -66,6 +66,7 @@ CreateWeather currentWeather() {
 } // namespace
 
 void ChapterLevel::initialize() {
+    _chapter = GameData::CURRENT_CHAPTER;
     ALevel::initialize();
     _framing.setBounds();
     _framing.initCamera();
@@ -91,13 +92,12 @@ void ChapterLevel::initialize() {
 
 void ChapterLevel::createAssets() {
     ALevel::createAssets();
-    HandleAssets::assets().queueSheets(chapterFolder(GameData::CURRENT_CHAPTER) + "/common/",
-                                       AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
+    HandleAssets::assets().queueSheets(chapterFolder(_chapter) + "/common/", AssetsInit::xmlChap(_chapter));
 }
 
 void ChapterLevel::createResources() {
-    const AtlasDescription& sheet = AssetsInit::xmlChap(GameData::CURRENT_CHAPTER);
-    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().sheets(sheet), sheet);
+    const AtlasDescription& atlas = AssetsInit::xmlChap(_chapter);
+    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().sheets(atlas), atlas);
     handOutNow(AssetsInit::animBulbTextureAtlas(), LATER_FROM_COMMON);
     handOutNow(AssetsInit::uiTextureAtlas(), LATER_FROM_UI);
     _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
@@ -129,7 +129,7 @@ void ChapterLevel::handleGravity() {
 
 void ChapterLevel::destroy() {
     if (!Constants::CACHE) {
-        HandleAssets::assets().dropSheets(AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
+        HandleAssets::assets().dropSheets(AssetsInit::xmlChap(_chapter));
         if (const char* sheet = ownSheet())
             HandleAssets::assets().dropTexture(sheet);
     }

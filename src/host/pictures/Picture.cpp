@@ -19,7 +19,6 @@ Picture::~Picture() {
 }
 
 void Picture::decodeInBackground() {
-    _decoding.reset();
     _decoding.emplace(source, _bytes, _loader.stripsArrived());
     _hasUploaded = false;
 }
