@@ -28,13 +28,17 @@ void AssetRegistry::queueFile(std::string_view path, Decoding decoding) {
     _queue.push_back({runtime().applicationFile(path), nullptr, decoding});
 }
 
+void AssetRegistry::queueSheets(std::string_view folder, const AtlasDescription& atlas) {
+    for (const std::string& sheet : atlas.sheets)
+        queueFile(std::string(folder) + sheet, Decoding::WhenHandedOut);
+}
+
 void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> onProgress, Arrival arrival) {
     Load load{&owner, std::move(onProgress), std::exchange(_queue, {}), arrival};
     takeBackDropped(load.files);
     for (File& file : load.files) {
-        if (const auto kept = _pages.find(fileStem(file.path));
-            kept != _pages.end() && kept->second->source == file.path)
-            kept->second->askAgain();
+        if (TexturePage* kept = registered(file.path); kept && file.decoding == Decoding::WhenHandedOut)
+            kept->awaitHandOuts();
         hasArrived(file, arrival);
     }
     _loads.emplace(++_lastLoadId, std::move(load));
@@ -43,20 +47,23 @@ void AssetRegistry::loadQueuedFiles(Owner& owner, std::function<void(double)> on
 
 bool AssetRegistry::hasArrived(File& file, Arrival arrival) {
     if (!file.page) {
-        const auto registered = _pages.find(fileStem(file.path));
-        if (registered != _pages.end() && registered->second->source == file.path) {
+        if (TexturePage* kept = registered(file.path)) {
             if (file.decoding != Decoding::AtOnce)
                 return true;
             if (!std::exchange(file.prefetched, true))
-                registered->second->prefetch();
-            return arrival == Arrival::Begun || registered->second->isReady();
+                kept->prefetch();
+            return arrival == Arrival::Begun || kept->isReady();
         }
         TextureLoader& loader = stage().textureLoader;
-        file.page = file.decoding == Decoding::WhenDrawn     ? loader.loadFileWhenDrawn(file.path)
-                    : file.decoding == Decoding::FramesAsked ? loader.loadSheet(file.path)
-                                                             : loader.loadFile(file.path);
+        file.page = file.decoding == Decoding::AtOnce ? loader.loadFile(file.path)
+                                                      : loader.loadFileWhenDrawn(file.path);
     }
     return arrival == Arrival::Begun || file.page->isReady();
+}
+
+TexturePage* AssetRegistry::registered(const std::string& path) const {
+    const auto found = _pages.find(fileStem(path));
+    return found != _pages.end() && found->second->source == path ? found->second.get() : nullptr;
 }
 
 void AssetRegistry::pollLater(int loadId) {
@@ -92,7 +99,7 @@ void AssetRegistry::poll(int loadId) {
 
 void AssetRegistry::waitForPixels() const {
     for (const auto& [name, page] : _pages)
-        page->beginTakingFramesAsked();
+        page->giveBackUnlessHandedOut();
     for (const auto& [name, page] : _pages)
         page->waitUntilReady();
 }
@@ -102,6 +109,13 @@ Texture AssetRegistry::textureByName(std::string_view name) const {
     if (found == _pages.end())
         throw FatalError("the picture \"" + std::string(name) + "\" is not loaded");
     return Texture::whole(*found->second, found->first);
+}
+
+std::vector<Texture> AssetRegistry::sheets(const AtlasDescription& atlas) const {
+    std::vector<Texture> pictures;
+    for (const std::string& sheet : atlas.sheets)
+        pictures.push_back(textureByName(fileStem(sheet)));
+    return pictures;
 }
 
 void AssetRegistry::giveBackPixels(std::string_view name) const {
@@ -117,6 +131,11 @@ void AssetRegistry::dropTexture(std::string_view name) {
     _pages.erase(found);
     if (_dropped.size() == 1)
         runtime().freeLater(std::make_unique<DropSweep>(*this));
+}
+
+void AssetRegistry::dropSheets(const AtlasDescription& atlas) {
+    for (const std::string& sheet : atlas.sheets)
+        dropTexture(fileStem(sheet));
 }
 
 void AssetRegistry::takeBackDropped(const std::vector<File>& files) {

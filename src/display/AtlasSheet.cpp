@@ -24,7 +24,7 @@ std::optional<unsigned> frameNumber(std::string_view suffix) {
 
 AtlasDescription AtlasDescription::parse(const std::string& path, std::string_view xml) {
     const XmlDescription file(path, xml, "TextureAtlas");
-    AtlasDescription description{path, {}};
+    AtlasDescription description{path, {file.root().attribute("imagePath").value()}, {}, {}};
     for (const pugi::xml_node element : file.root().children("SubTexture")) {
         Texture frame;
         frame.name = element.attribute("name").value();
@@ -33,7 +33,19 @@ AtlasDescription AtlasDescription::parse(const std::string& path, std::string_vi
         frame.trimOffset = {-file.number(element, "frameX", 0), -file.number(element, "frameY", 0)};
         frame.frameSize = {file.number(element, "frameWidth", frame.region.width),
                            file.number(element, "frameHeight", frame.region.height)};
-        description.frames.emplace(frame.name, frame);
+        // Of two frames of one name, the first counts.
+        const std::string_view sheet = element.attribute("imagePath").value();
+        if (!description.frames.emplace(frame.name, frame).second || sheet.empty() ||
+            sheet == description.sheets.front())
+            continue;
+        if (description.sheets.front().empty())
+            throw FatalError(path + ": the frame \"" + frame.name + "\" names its sheet, and the atlas none");
+        auto known = std::ranges::find(description.sheets, sheet);
+        if (known == description.sheets.end()) {
+            description.sheets.emplace_back(sheet);
+            known = description.sheets.end() - 1;
+        }
+        description.sheetOf.emplace(frame.name, known - description.sheets.begin());
     }
     return description;
 }
@@ -43,8 +55,16 @@ AtlasDescription AtlasDescription::builtIn(const std::string& path) {
 }
 
 AtlasSheet::AtlasSheet(const Texture& picture, AtlasDescription description)
+    : AtlasSheet(std::vector{picture}, std::move(description)) {}
+
+AtlasSheet::AtlasSheet(const std::vector<Texture>& sheets, AtlasDescription description)
     : _description(std::move(description)) {
+    if (sheets.size() != _description.sheets.size())
+        throw FatalError(_description.path + ": " + std::to_string(_description.sheets.size()) +
+                         " sheets, and " + std::to_string(sheets.size()) + " pictures for them");
     for (auto& [name, frame] : _description.frames) {
+        const auto sheet = _description.sheetOf.find(name);
+        const Texture& picture = sheets.at(sheet == _description.sheetOf.end() ? 0 : sheet->second);
         const Rect& region = frame.region;
         if (region.x < 0 || region.y < 0 || region.right() > picture.width() ||
             region.bottom() > picture.height())
@@ -73,7 +93,7 @@ std::vector<Texture> AtlasSheet::frames(std::string_view prefix) const {
 
 void AtlasSheet::handOut(const Texture& frame) {
     if (frame.page)
-        frame.page->want(frame.region);
+        frame.page->handOut();
 }
 
 std::vector<Texture> AtlasSheet::findFrames(std::string_view prefix) const {

@@ -1,5 +1,7 @@
-// Named frames on one picture. The description says where they lie, in pixels; the sheet pairs it
-// with the loaded picture, which it does not own. A frame that is not there is a FatalError.
+// Named frames on pictures of their own, the sheets. The description says on which sheet each lies and
+// where, in pixels; the atlas pairs it with the loaded sheets, which it does not own. The baker puts the
+// frames that only some screens show on sheets of their own, so that a screen decodes only the sheets
+// whose frames it hands out. A frame that is not there is a FatalError.
 #pragma once
 
 #include <map>
@@ -16,17 +18,23 @@ struct AtlasDescription {
     static AtlasDescription builtIn(const std::string& path);
 
     std::string path;
-    std::map<std::string, Texture, std::less<>> frames; ///< Without a page.
+    /// The file names of the sheets, which lie in one folder: the first holds the frames that name none.
+    std::vector<std::string> sheets{""};
+    std::map<std::string, Texture, std::less<>> frames;      ///< Without a page.
+    std::map<std::string, std::size_t, std::less<>> sheetOf; ///< By frame, where it is not the first.
 };
 
 class AtlasSheet {
 public:
     /// Has no frames.
     AtlasSheet() = default;
+    /// Of a description of one sheet.
     AtlasSheet(const Texture& picture, AtlasDescription description);
+    /// The pictures of the description's sheets, in their order.
+    AtlasSheet(const std::vector<Texture>& sheets, AtlasDescription description);
 
     bool hasTexture(std::string_view name) const { return _description.frames.contains(name); }
-    /// Hands out the frame: its page holds it from the next draw on.
+    /// Hands out the frame: its sheet's pixels are decoded if they are not there.
     const Texture& texture(std::string_view name) const;
 
     bool hasFrames(std::string_view prefix) const { return !findFrames(prefix).empty(); }
@@ -35,7 +43,6 @@ public:
 
 private:
     std::vector<Texture> findFrames(std::string_view prefix) const;
-    /// Tells the page, which may hold only the frames that are handed out.
     static void handOut(const Texture& frame);
 
     AtlasDescription _description;

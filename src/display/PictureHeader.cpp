@@ -49,7 +49,6 @@ PictureSize readSize(const std::string& path, std::istream& in) {
     PictureSize size = start == PNG_START    ? readPngSize(in)
                        : start == JPEG_START ? readJpegSize(in)
                                              : PictureSize{};
-    size.isJpeg = start == JPEG_START;
     const auto isPlausible = [](int side) { return side > 0 && side <= LONGEST_SIDE; };
     if (!in || !isPlausible(size.width) || !isPlausible(size.height))
         throw FatalError(path + ": not a PNG or JPEG picture");

@@ -13,7 +13,6 @@ namespace tindravel {
 struct PictureSize {
     int width = 0;
     int height = 0;
-    bool isJpeg = false;
 };
 
 struct PicturePiece {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "display/Color.h"
 #include "runtime/Geometry.h"
@@ -28,19 +29,31 @@ public:
     virtual void prefetch() {}
     /// Waits for the pixels that are being decoded, if nothing else is needed for them to arrive.
     virtual void waitUntilReady() {}
-    /// An atlas hands out this region of it. A page that holds only the frames handed out makes room for
-    /// it by the time it is next drawn or waited for.
-    virtual void want(const Rect& /*region*/) {}
-    /// A new screen is about to ask for the frames it shows: those that it does not ask for may be let go.
-    virtual void askAgain() {}
-    /// The new screen has asked: a page that is to hold other frames now begins to decode them.
-    virtual void beginTakingFramesAsked() {}
+    /// An atlas hands out a frame of it, to be drawn soon.
+    void handOut() {
+        _isHandedOut = true;
+        prefetch();
+    }
+    /// A new screen is about to hand out the frames it shows.
+    void awaitHandOuts() {
+        _isHandedOut = false;
+        _isAwaitingHandOuts = true;
+    }
+    /// The new screen has handed them out: if none was of this page, its pixels go.
+    void giveBackUnlessHandedOut() {
+        if (std::exchange(_isAwaitingHandOuts, false) && !_isHandedOut)
+            giveBack();
+    }
     /// Nothing will show it for a while: its pixels go now, and are decoded again when next drawn.
     virtual void giveBack() {}
 
     const std::string source; ///< The file's path.
     const int width;
     const int height;
+
+private:
+    bool _isHandedOut = false;
+    bool _isAwaitingHandOuts = false;
 };
 
 /// Both operations throw FatalError naming the file when it is missing or no picture.
@@ -51,9 +64,6 @@ public:
     virtual Owned<TexturePage> loadFile(const std::string& path) = 0;
     /// The same, but the pixels are decoded only when the page is first drawn or prefetched.
     virtual Owned<TexturePage> loadFileWhenDrawn(const std::string& path) { return loadFile(path); }
-    /// The picture of an atlas: only the frames that its atlases hand out are decoded, once they have been
-    /// asked for, and those asked for later as they are.
-    virtual Owned<TexturePage> loadSheet(const std::string& path) { return loadFileWhenDrawn(path); }
     /// Takes a PNG or JPEG file whose bytes outlive the page. The page can be drawn at once.
     virtual Owned<TexturePage> loadBytes(const std::string& path, std::string_view bytes) = 0;
 };

@@ -109,7 +109,11 @@ struct LatePages : TextureLoader {
         using TexturePage::TexturePage;
         bool isReady() override { return decoded; }
         void waitUntilReady() override { decoded = true; }
+        void prefetch() override { ++prefetches; }
+        void giveBack() override { ++givenBack; }
         bool decoded = false;
+        int prefetches = 0;
+        int givenBack = 0;
     };
     Owned<TexturePage> loadFile(const std::string& path) override {
         auto page = makeOwned<Page>(path, 8, 8);
@@ -148,6 +152,60 @@ TEST(LateAssets, ALoadForWhatACoverHidesWaitsOnlyForThePicturesSizes) {
 
     registry.waitForPixels();
     EXPECT_TRUE(loader.made.at(1)->decoded);
+}
+
+TEST(LateAssets, ASheetIsDecodedOnceAFrameOfItIsHandedOutAndGivenBackWhenANewScreenHandsOutNone) {
+    TestRuntime test;
+    LatePages loader;
+    Stage root{loader, 1280, 720};
+    AssetRegistry registry;
+    Owner user;
+    const AtlasDescription atlas = AtlasDescription::parse("cast.xml", R"(<TextureAtlas imagePath="cast.png">
+        <SubTexture name="bulb" x="0" y="0" width="4" height="4"/>
+        <SubTexture name="spider" imagePath="castSpider.png" x="0" y="0" width="8" height="8"/>
+        </TextureAtlas>)");
+    const auto showScreen = [&](const std::vector<std::string>& shown) {
+        registry.queueSheets("cast/", atlas);
+        registry.loadQueuedFiles(
+            user,
+            [&](double share) {
+                if (share != 1)
+                    return;
+                const AtlasSheet sheet(registry.sheets(atlas), atlas);
+                for (const std::string& name : shown)
+                    EXPECT_EQ(sheet.texture(name).page->source,
+                              loader.made.at(name == "bulb" ? 0 : 1)->source);
+                registry.waitForPixels();
+            },
+            AssetRegistry::Arrival::Begun);
+        root.advanceTime(test.services.advanceFrame());
+    };
+
+    showScreen({"bulb"});
+    ASSERT_EQ(loader.made.size(), 2U);
+    const LatePages::Page& bulbs = *loader.made[0];
+    const LatePages::Page& spiders = *loader.made[1];
+    EXPECT_EQ(fileStem(spiders.source), "castSpider");
+    EXPECT_GT(bulbs.prefetches, 0);
+    EXPECT_EQ(spiders.prefetches, 0) << "nothing of it was handed out";
+
+    showScreen({"bulb", "spider"});
+    EXPECT_GT(spiders.prefetches, 0);
+    showScreen({"spider"});
+    EXPECT_EQ(bulbs.givenBack, 1) << "the new screen handed out none of it";
+    EXPECT_EQ(spiders.givenBack, 0);
+    showScreen({"bulb", "spider"});
+    EXPECT_EQ(bulbs.givenBack + spiders.givenBack, 1);
+
+    EXPECT_THAT([&] { AtlasSheet(registry.textureByName("cast"), atlas); },
+                failsNaming("cast.xml: 2 sheets"));
+    EXPECT_THAT(
+        [] {
+            AtlasDescription::parse(
+                "bare.xml", R"(<TextureAtlas><SubTexture name="a" imagePath="b.png" x="0" y="0" width="1"
+                    height="1"/></TextureAtlas>)");
+        },
+        failsNaming("bare.xml: the frame \"a\" names its sheet, and the atlas none"));
 }
 
 TEST_F(Assets, ALoadEndsWithItsOwner) {

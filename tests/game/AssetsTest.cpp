@@ -65,7 +65,7 @@ constexpr Atlas ATLASES[] = {
      "capsuleBottom capsuleTop attivo0001 attivo0002 attivo0003 rotto mollaArch_01 mollaArch_01_Glow "
      "ragnatela_7 ragnatelaRotta gear bobinaStop cerchio ventilatoreOff",
      "attivo fumo mollaFulmini bobina ventilatoreOn"},
-    {"chapter7", "chapters/chapter6/common/levelCommons.png",
+    {"chapter7", "chapters/chapter7/common/levelCommons.png",
      "goccia attivo0001 attivo0002 attivo0003 rotto mollaArch_01 mollaArch_01_Glow ragnatela_7 "
      "ragnatelaRotta gear bobinaStop cerchio ventilatoreOff",
      "attivo fumo mollaFulmini bobina ventilatoreOn"},
@@ -90,13 +90,18 @@ struct Assets : PlayTest, testing::WithParamInterface<int> {
 TEST_P(Assets, EveryFrameLiesOnItsSheet) {
     for (const Atlas& atlas : ATLASES) {
         SCOPED_TRACE(atlas.name);
-        const auto page = picture(atlas.picture);
-        EXPECT_LE(std::max(page->width, page->height), 4096);
         const auto description = AtlasDescription::builtIn(HandleScale::descriptionPath(atlas.name));
-        for (const auto& [name, frame] : description.frames)
-            EXPECT_TRUE(frame.region.right() <= page->width && frame.region.bottom() <= page->height) << name;
-
-        const AtlasSheet sheet(Texture::whole(*page, atlas.name), description);
+        const std::string picture = atlas.picture;
+        ASSERT_EQ(description.sheets.front(), picture.substr(picture.rfind('/') + 1));
+        std::vector<Owned<TexturePage>> pages;
+        std::vector<Texture> sheets;
+        for (const std::string& file : description.sheets) {
+            pages.push_back(Assets::picture(picture.substr(0, picture.rfind('/') + 1) + file));
+            EXPECT_LE(std::max(pages.back()->width, pages.back()->height), 4096);
+            sheets.push_back(Texture::whole(*pages.back(), file));
+        }
+        // Each frame lies on its own sheet, or this throws.
+        const AtlasSheet sheet(sheets, description);
         for (const std::string& still : words(atlas.stills))
             EXPECT_TRUE(sheet.hasTexture(still)) << still;
         for (const std::string& clip : words(atlas.clips))

@@ -2,7 +2,7 @@
 
 from collections import defaultdict
 
-from .atlas import PAGES, SHEETS, build_sheet
+from .atlas import PAGES, SHEETS, SPLITS, build_sheet
 from .pixels import Sprite, bleed, encode_jpeg, encode_png, piece_names, trim
 from .project import ART, SETS, BakeError, Output, in_parallel
 from .recipe import Recipe, Sequence, WholeFile, read_recipe, recipe_paths
@@ -56,12 +56,14 @@ def _bake_atlases(sequences: list[Sequence], picture_set: str, output: Output) -
             raise BakeError(f"the page {page} asks for '{missing[0]}', which {atlas} has not")
         sheets[sheet][page] = {name: whole[name] for name in names}
 
-    for sheet, (pieces, descriptions) in zip(sheets, in_parallel(_build_sheet, sheets.items())):
-        names = piece_names(f"assets/graphics/{picture_set}/{sheet}", len(pieces))
-        for name, piece in zip(names, pieces):
-            output.write(name, piece)
-        # The game stacks every piece that follows on, so those left from a taller sheet must go.
-        output.remove_others(names[0].removesuffix(".png") + ".*.png", names)
+    jobs = [(sheet, atlases, SPLITS.get(sheet, {})) for sheet, atlases in sheets.items()]
+    for sheet_pieces, descriptions in in_parallel(_build_sheet, jobs):
+        for sheet, pieces in sheet_pieces.items():
+            names = piece_names(f"assets/graphics/{picture_set}/{sheet}", len(pieces))
+            for name, piece in zip(names, pieces):
+                output.write(name, piece)
+            # The game stacks every piece that follows on, so those left from a taller sheet must go.
+            output.remove_others(names[0].removesuffix(".png") + ".*.png", names)
         for atlas, description in descriptions.items():
             output.write(f"assets/builtin/{picture_set}/{atlas}.xml", description)
 
@@ -71,7 +73,7 @@ def _sprite(job: tuple[Shot, bool]) -> Sprite:
     return trim(render(shot)) if trimmed else Sprite(render(shot), (0, 0), shot.size)
 
 
-def _build_sheet(job: tuple[str, dict]) -> tuple[list[bytes], dict[str, bytes]]:
+def _build_sheet(job: tuple[str, dict, dict]) -> tuple[dict[str, list[bytes]], dict[str, bytes]]:
     return build_sheet(*job)
 
 

@@ -15,7 +15,7 @@ from lxml import etree
 from PIL import Image
 
 from .motion import blend, read_tracks
-from .atlas import PAGES
+from .atlas import PAGES, SHEETS, SPLITS
 from .packing import MAX_SIDE, pack
 from .pixels import PIECE_ROWS, encode_sheet_pieces
 from .pictures import bake_recipes
@@ -37,6 +37,8 @@ frames = 3
 pivots = { block = [2, 8] }
 keys = { block.rotate = [[0, 0], [1, 90]] }
 """
+
+LEVEL_COMMONS = "chapters/chapter6/common/levelCommons.png"
 
 
 class MotionTest(unittest.TestCase):
@@ -80,6 +82,9 @@ class BakeTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (self.folder / "subject.svg").write_text(DRAWING)
+        self.enterContext(mock.patch.dict(SPLITS, clear=True))
+        # Two atlases share one sheet here.
+        self.enterContext(mock.patch.dict(SHEETS, {"chapter7": LEVEL_COMMONS}))
 
     def bake(self, recipe: str) -> None:
         (self.folder / "subject.toml").write_text(recipe)
@@ -117,6 +122,46 @@ class BakeTest(unittest.TestCase):
                 with Image.open(assets / f"graphics/{picture_set}/{sheet}") as picture:
                     crops.append(list(picture.crop((x, y, x + width, y + height)).getdata()))
             self.assertEqual(crops[0], crops[1])
+
+    def test_split_frames_lie_on_their_own_sheet_and_say_so(self):
+        # "block" is turn_01's very pixels, but on the other sheet, so each sheet must hold a copy.
+        recipe = CLIP + '[[still]]\nname = "block"\natlas = ["chapter6", "chapter7"]\nonly = ["block"]\n'
+        recipe += '[[still]]\nname = "wall"\natlas = "chapter7"\nonly = ["wall"]\n'
+        SPLITS[LEVEL_COMMONS] = {"levelCommonsTurn.png": ("turn_*",)}
+        self.bake(recipe)
+        assets = self.folder / "out/assets"
+        for picture_set in SETS:
+            folder = assets / f"graphics/{picture_set}/chapters/chapter6/common"
+            self.assertEqual(sorted(path.name for path in folder.iterdir()), ["levelCommons.png", "levelCommonsTurn.png"])
+            description = etree.parse(str(assets / f"builtin/{picture_set}/chapter7.xml")).getroot()
+            self.assertEqual(description.get("imagePath"), "levelCommons.png")
+            frames = {entry.get("name"): entry for entry in description}
+            self.assertEqual(
+                {name: entry.get("imagePath") for name, entry in frames.items()},
+                {"block": None, "wall": None, **{f"turn_0{n}": "levelCommonsTurn.png" for n in (1, 2, 3)}},
+            )
+            self.assertEqual(list(frames["turn_01"].keys())[:2], ["name", "imagePath"])
+
+            crops = {}
+            for name, entry in frames.items():
+                x, y, width, height = (int(entry.get(key)) for key in ("x", "y", "width", "height"))
+                with Image.open(folder / (entry.get("imagePath") or "levelCommons.png")) as sheet:
+                    self.assertLessEqual((x + width, y + height), sheet.size)
+                    crops[name] = np.asarray(sheet.crop((x, y, x + width, y + height)))
+            np.testing.assert_array_equal(crops["turn_01"], crops["block"])
+            self.assertTrue((crops["turn_02"][..., 3] > 0).any())
+            with Image.open(folder / "levelCommonsTurn.png") as sheet:
+                self.assertNotIn((0, 0, 255, 255), sheet.getdata(), "the wall stays on the first sheet")
+
+    def test_mistakes_in_the_splits_are_named(self):
+        for splits, complaint in [
+            ({"a.png": ("turn_*",), "b.png": ("turn_02",)}, "both a.png and b.png take 'turn_02'"),
+            ({"a.png": ("turn_01", "tunr_*")}, "a.png asks for 'tunr_\\*', which no frame is"),
+            ({"a.png": ("turn_*",)}, "leave nothing of chapter6"),
+        ]:
+            with self.subTest(complaint), mock.patch.dict(SPLITS, {LEVEL_COMMONS: splits}):
+                with self.assertRaisesRegex(BakeError, complaint):
+                    self.bake(CLIP)
 
     def test_a_sheet_is_cut_into_plain_pngs_of_unfiltered_rows(self):
         pixels = np.random.default_rng(1).integers(0, 4, (2 * PIECE_ROWS + 5, 37, 4), np.uint8) * 60

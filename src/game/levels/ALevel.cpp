@@ -93,7 +93,7 @@ void ALevel::addImageLoading() {
 }
 
 void ALevel::createAssets() {
-    AssetsInit::queueCommonSheet();
+    AssetsInit::queueSharedSheets();
     HandleAssets::assets().queueFile(chapterFolder(GameData::CURRENT_CHAPTER) + "/background/" +
                                      backgroundName() + ".jpg");
 }

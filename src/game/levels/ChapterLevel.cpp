@@ -20,10 +20,8 @@ namespace tindravel {
 
 namespace {
 
-constexpr const char* LEVEL_SHEET = "levelCommons";
-
 /// What pieces, power-ups and the bulb show only as play goes on, and the end screen's score board: a sheet
-/// holds only the frames handed out, and one handed out later would be decoded then.
+/// is decoded once a frame of it is handed out, and one first handed out in play would be decoded then.
 constexpr std::array LATER_FROM_COMMON{"mExplosion",   "morte",      "gateBlue",       "pUpGateIn",
                                        "dots",         "texture",    "bBomb",          "flussoCanalizzatore",
                                        "sferaLancioB", "obloChiuso", "catapultBulbOn", "catapultBulbOff",
@@ -55,27 +53,20 @@ void handOutNow(const AtlasSheet& atlas, std::span<const char* const> names) {
         handOutNow(atlas, name);
 }
 
-struct Chapter {
-    int sheetFolder; ///< The chapter whose folder holds the picture of the level sheet.
-    Owned<ObjectEmitter> (*createWeather)(const Rect& bounds, const AtlasSheet& atlas);
-};
+using CreateWeather = Owned<ObjectEmitter> (*)(const Rect& bounds, const AtlasSheet& atlas);
 
-const Chapter& currentChapter() {
-    static constexpr std::array<Chapter, 7> CHAPTERS{{
-        {1, createEmitterGocce},
-        {2, nullptr},
-        {3, createEmitterLeaves},
-        {4, nullptr},
-        {5, createEmitterWater},
-        {6, nullptr},
-        {6, createEmitterPioggia},
-    }};
-    return CHAPTERS.at(GameData::CURRENT_CHAPTER - 1);
+CreateWeather currentWeather() {
+    static constexpr std::array<CreateWeather, 7> WEATHER{
+        createEmitterGocce, nullptr, createEmitterLeaves,  nullptr,
+        createEmitterWater, nullptr, createEmitterPioggia,
+    };
+    return WEATHER.at(GameData::CURRENT_CHAPTER - 1);
 }
 
 } // namespace
 
 void ChapterLevel::initialize() {
+    _chapter = GameData::CURRENT_CHAPTER;
     ALevel::initialize();
     _framing.setBounds();
     _framing.initCamera();
@@ -101,14 +92,12 @@ void ChapterLevel::initialize() {
 
 void ChapterLevel::createAssets() {
     ALevel::createAssets();
-    HandleAssets::assets().queueFile(chapterFolder(currentChapter().sheetFolder) + "/common/" + LEVEL_SHEET +
-                                         ".png",
-                                     AssetRegistry::Decoding::FramesAsked);
+    HandleAssets::assets().queueSheets(chapterFolder(_chapter) + "/common/", AssetsInit::xmlChap(_chapter));
 }
 
 void ChapterLevel::createResources() {
-    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().textureByName(LEVEL_SHEET),
-                                   AssetsInit::xmlChap(GameData::CURRENT_CHAPTER));
+    const AtlasDescription& atlas = AssetsInit::xmlChap(_chapter);
+    _spriteLevelAtlas = AtlasSheet(HandleAssets::assets().sheets(atlas), atlas);
     handOutNow(AssetsInit::animBulbTextureAtlas(), LATER_FROM_COMMON);
     handOutNow(AssetsInit::uiTextureAtlas(), LATER_FROM_UI);
     _arrayType = HandleLayoutObjects::FromLayout(_level, _spriteLevelAtlas, *this);
@@ -124,7 +113,7 @@ void ChapterLevel::createResources() {
     createBulb();
     if (!hasWeatherFirst())
         createParticleBulb();
-    if (const auto createWeather = currentChapter().createWeather)
+    if (const CreateWeather createWeather = currentWeather())
         addObject(createWeather(myBounds(), _spriteLevelAtlas));
     if (hasWeatherFirst())
         createParticleBulb();
@@ -140,7 +129,7 @@ void ChapterLevel::handleGravity() {
 
 void ChapterLevel::destroy() {
     if (!Constants::CACHE) {
-        HandleAssets::assets().dropTexture(LEVEL_SHEET);
+        HandleAssets::assets().dropSheets(AssetsInit::xmlChap(_chapter));
         if (const char* sheet = ownSheet())
             HandleAssets::assets().dropTexture(sheet);
     }

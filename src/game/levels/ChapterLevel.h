@@ -25,6 +25,10 @@ protected:
 
     /// Whether the weather is drawn beneath the bulb's trail instead of over it.
     virtual bool hasWeatherFirst() const { return false; }
+
+private:
+    /// The chapter's number is the next level's by the time this one is destroyed.
+    int _chapter = 0;
 };
 
 class WeatherFirstLevel : public ChapterLevel {

@@ -39,7 +39,8 @@ void MapScreenView::loadGraphics() {
         return;
     _state = State::Loading;
     AssetRegistry& assets = HandleAssets::assets();
-    assets.queueFile(HandleScale::graphicsFolder() + "ui/map/map.png", AssetRegistry::Decoding::FramesAsked);
+    assets.queueFile(HandleScale::graphicsFolder() + "ui/map/map.png",
+                     AssetRegistry::Decoding::WhenHandedOut);
     assets.loadQueuedFiles(*this, [this](double progress) {
         if (progress == 1)
             setGraphics();

@@ -31,9 +31,9 @@ AssetsInit::AssetsInit() {
     assets.queueFile(graphics + "ui/menu/" + background + ".jpg");
     assets.queueFile(graphics + "ui/menu/mainImage.png");
     assets.queueFile(graphics + "common/commonMenu.png");
-    // The menus need one coin of it, which `menuCommonAtlas` has; the levels ask for the rest.
-    assets.queueFile(graphics + "common/common.png", AssetRegistry::Decoding::FramesAsked);
-    assets.queueFile(graphics + "ui/menu/ui.png", AssetRegistry::Decoding::FramesAsked);
+    // The menus need one coin of it, which `menuCommonAtlas` has; the levels hand out the rest.
+    assets.queueSheets(graphics + "common/", description("common"));
+    assets.queueSheets(graphics + "ui/menu/", description("ui"));
     assets.queueFile("assets/bmpfonts/" + HandleScale::assetSet() + "/Font.png");
     assets.loadQueuedFiles(*this, [this, background](double progress) {
         if (progress == 1)
@@ -42,9 +42,10 @@ AssetsInit::AssetsInit() {
     _current = this;
 }
 
-void AssetsInit::queueCommonSheet() {
-    HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "common/common.png",
-                                     AssetRegistry::Decoding::FramesAsked);
+void AssetsInit::queueSharedSheets() {
+    AssetRegistry& assets = HandleAssets::assets();
+    assets.queueSheets(HandleScale::graphicsFolder() + "common/", description("common"));
+    assets.queueSheets(HandleScale::graphicsFolder() + "ui/menu/", description("ui"));
 }
 
 void AssetsInit::loadWinSheet(Owner& owner, bool decodeAtOnce) {
@@ -85,9 +86,11 @@ AssetsInit::~AssetsInit() {
 void AssetsInit::build(const std::string& backgroundName) {
     const AssetRegistry& assets = HandleAssets::assets();
     _backgroundTexture = assets.textureByName(backgroundName);
-    _animBulbTextureAtlas = AtlasSheet(assets.textureByName("common"), description("common"));
+    const AtlasDescription common = description("common");
+    _animBulbTextureAtlas = AtlasSheet(assets.sheets(common), common);
     _menuCommonAtlas = AtlasSheet(assets.textureByName("commonMenu"), description("commonMenu"));
-    _uiTextureAtlas = AtlasSheet(assets.textureByName("ui"), description("ui"));
+    const AtlasDescription ui = description("ui");
+    _uiTextureAtlas = AtlasSheet(assets.sheets(ui), ui);
     for (int chapter = 1; chapter <= Constants::NUM_TOT_CHAP; ++chapter)
         _xmlChap.at(chapter - 1) = description("chapter" + std::to_string(chapter));
 

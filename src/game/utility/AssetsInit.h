@@ -19,13 +19,14 @@ public:
 
     /// The menus' background.
     static const Texture& backgroundTexture() { return _current->_backgroundTexture; }
-    /// The common atlas: the bulb, and the pieces that every chapter has. Its picture is decoded when a
-    /// level asks for it (`queueCommonSheet`), and given back when no screen has shown it for a while.
+    /// The common atlas: the bulb, and the pieces that every chapter has. Its sheets are decoded when a
+    /// level hands out their frames, and given back when no screen has shown them for a while.
     static const AtlasSheet& animBulbTextureAtlas() { return _current->_animBulbTextureAtlas; }
     /// The menus' few frames of the common atlas, on a small sheet of their own.
     static const AtlasSheet& menuCommonAtlas() { return _current->_menuCommonAtlas; }
-    /// Has the registry's next load decode the common atlas's picture, if it has been given back.
-    static void queueCommonSheet();
+    /// Has the registry's next load give back those of the common and the interface's sheets that its
+    /// screen hands out nothing of.
+    static void queueSharedSheets();
     static const AtlasSheet& uiTextureAtlas() { return _current->_uiTextureAtlas; }
     /// The won level's gauge and happy bulb: empty but from a frame after a win (`loadWinSheet`) until its
     /// end screen closes or the level ends (`dropWinSheet`).

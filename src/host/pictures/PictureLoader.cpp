@@ -50,15 +50,6 @@ Owned<TexturePage> PictureLoader::loadFileWhenDrawn(const std::string& path) {
     return load(path, {}, readPictureSize(path), Decoding::WhenDrawn);
 }
 
-Owned<TexturePage> PictureLoader::loadSheet(const std::string& path) {
-    const PictureSize size = readPictureSize(path);
-    Owned<TexturePage> page = load(path, {}, size, Decoding::WhenDrawn);
-    // A photograph has no frames to cut, and its texture is not in rows of pixels.
-    if (!size.isJpeg)
-        static_cast<Picture&>(*page).holdOnlyFramesAsked();
-    return page;
-}
-
 Owned<TexturePage> PictureLoader::loadBytes(const std::string& path, std::string_view bytes) {
     return load(path, bytes, readPictureSize(path, bytes), _decoding);
 }
@@ -73,10 +64,8 @@ void PictureLoader::endFrame() {
     ++_frame;
     _hasGivenBack = false; // A frame that has been shown lets go of what it no longer draws.
     for (const Watch<Picture>& picture : _pictures)
-        if (picture) {
+        if (picture)
             picture->releaseIfUnseenFor(UNSEEN_FRAMES);
-            picture->decodeFramesAsked();
-        }
 }
 
 Owned<TexturePage> PictureLoader::load(const std::string& path, std::string_view bytes, PictureSize size,

@@ -25,7 +25,6 @@ public:
 
     Owned<TexturePage> loadFile(const std::string& path) override;
     Owned<TexturePage> loadFileWhenDrawn(const std::string& path) override;
-    Owned<TexturePage> loadSheet(const std::string& path) override;
     Owned<TexturePage> loadBytes(const std::string& path, std::string_view bytes) override;
 
     SDL_Renderer* renderer() const { return _renderer; }
@@ -42,15 +41,14 @@ public:
     const std::shared_ptr<StripSignal>& stripsArrived();
     /// Counts the frames drawn, by `endFrame`.
     int frame() const { return _frame; }
-    /// Gives back the textures of pictures that no screen has shown for five seconds, and begins to decode
-    /// the frames that atlases have handed out of sheets not yet decoded. Once a frame.
+    /// Gives back the textures of pictures that no screen has shown for five seconds. Once a frame.
     void endFrame();
 
     /// A driver that draws on the processor holds its textures in the program's memory, and keeps those of
     /// the frame last drawn until it draws with others, even once they are given back: so with one, those
-    /// given back since are let go before a new one is made, which keeps a level's pictures from lying
-    /// beside the last level's while they decode. The allocator's free pages go back to the system then
-    /// too. A GPU's driver needs neither.
+    /// given back since are let go as a picture is given back and before a new one is made, which keeps a
+    /// level's pictures from lying beside the last level's while they decode. The allocator's free pages go
+    /// back to the system then too. A GPU's driver needs neither.
     void noteGivenBack() { _hasGivenBack = _drawsInSoftware; }
     void letGoOfGivenBack();
 

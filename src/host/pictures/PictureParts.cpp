@@ -26,27 +26,15 @@ void copyPart(const PictureStrip& strip, const SDL_Rect& part, SDL_Surface& pixe
 
 SdlSurface decodePicture(const std::string& path, std::string_view bytes) {
     const PictureSize size = bytes.empty() ? readPictureSize(path) : readPictureSize(path, bytes);
-    const SDL_Rect whole{0, 0, size.width, size.height};
-    return std::move(decodeParts(path, bytes, {&whole, 1}).front());
+    return decodePart(path, bytes, {0, 0, size.width, size.height});
 }
 
-std::vector<SdlSurface> decodeParts(const std::string& path, std::string_view bytes,
-                                    std::span<const SDL_Rect> parts) {
-    std::vector<SdlSurface> pixels;
-    RowSpan rows{std::numeric_limits<int>::max(), 0};
-    for (const SDL_Rect& part : parts) {
-        pixels.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!pixels.back())
-            throwSdlError(path + ": cannot decode this picture");
-        rows = {std::min(rows.first, part.y), std::max(rows.end, part.y + part.h)};
-    }
-    decodeInStrips(
-        path, bytes,
-        [&](const PictureStrip& strip) {
-            for (std::size_t index = 0; index < parts.size(); ++index)
-                copyPart(strip, parts[index], *pixels[index]);
-        },
-        StripOrder::AnyThreadAnyOrder, rows);
+SdlSurface decodePart(const std::string& path, std::string_view bytes, const SDL_Rect& part) {
+    SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels)
+        throwSdlError(path + ": cannot decode this picture");
+    decodeInStrips(path, bytes, [&](const PictureStrip& strip) { copyPart(strip, part, *pixels); },
+                   StripOrder::AnyThreadAnyOrder, {part.y, part.y + part.h});
     return pixels;
 }
 
@@ -56,7 +44,7 @@ SDL_Texture* FilteredParts::texture(SDL_Renderer& renderer, const std::string& p
         if (made.filter == filter && SDL_RectEquals(&made.part, &part))
             return made.texture.get();
 
-    const SdlSurface pixels = std::move(decodeParts(path, bytes, {&part, 1}).front());
+    const SdlSurface pixels = decodePart(path, bytes, part);
     filter.apply(
         {static_cast<std::uint8_t*>(pixels->pixels), static_cast<std::size_t>(pixels->pitch) * part.h});
     SdlTexture texture(

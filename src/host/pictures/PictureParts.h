@@ -1,8 +1,7 @@
 // Parts of a picture decoded from its file into surfaces of their own, for what its texture does not
-// hold as it is: a filtered copy, a frame added to a sheet's packed texture, the window's icon.
+// hold as it is: a filtered copy, the window's icon.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +15,8 @@ namespace tindravel {
 /// FatalError naming the file.
 SdlSurface decodePicture(const std::string& path, std::string_view bytes);
 
-/// The same, of each part, in one pass down only the rows that hold them.
-std::vector<SdlSurface> decodeParts(const std::string& path, std::string_view bytes,
-                                    std::span<const SDL_Rect> parts);
+/// The same, of a part, decoding only the rows that hold it.
+SdlSurface decodePart(const std::string& path, std::string_view bytes, const SDL_Rect& part);
 
 /// Filtered copies of parts of a picture, each a texture of its own, decoded from the file when first
 /// asked for and held until they are cleared. A copy of a whole sheet would cost many megabytes for the

@@ -57,11 +57,10 @@ struct StripDecoding::Queue {
     }
 };
 
-StripDecoding::StripDecoding(std::string path, std::string_view bytes, RowSpan rows,
-                             std::shared_ptr<StripSignal> arrived)
+StripDecoding::StripDecoding(std::string path, std::string_view bytes, std::shared_ptr<StripSignal> arrived)
     : _queue(std::make_shared<Queue>()) {
     _queue->signal = std::move(arrived);
-    _work = inBackground([path = std::move(path), bytes, rows, queue = _queue] {
+    _work = inBackground([path = std::move(path), bytes, queue = _queue] {
         const struct Finish {
             Queue& queue;
             ~Finish() { queue.finish(); }
@@ -69,7 +68,7 @@ StripDecoding::StripDecoding(std::string path, std::string_view bytes, RowSpan r
         try {
             decodeInStrips(
                 path, bytes, [&queue](const PictureStrip& strip) { queue->add(strip); },
-                StripOrder::AnyThreadAnyOrder, rows);
+                StripOrder::AnyThreadAnyOrder);
         } catch (const Abandoned&) {
         }
     });
@@ -125,10 +124,6 @@ void StripDecoding::finish() {
 std::size_t StripDecoding::bytesWaiting() const {
     const std::scoped_lock hold(_queue->lock);
     return _queue->bytes;
-}
-
-const std::shared_ptr<StripSignal>& StripDecoding::signal() const {
-    return _queue->signal;
 }
 
 } // namespace tindravel

@@ -30,10 +30,9 @@ public:
     /// Rows `firstRow` to `firstRow + rows` of a picture, from `pixels`, which are gone after the call.
     using Upload = std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>;
 
-    /// Decodes `rows` of the file at `path`, or of `bytes` if they are not empty, which must outlive it.
-    /// `arrived` is told of each strip.
-    StripDecoding(std::string path, std::string_view bytes, RowSpan rows,
-                  std::shared_ptr<StripSignal> arrived);
+    /// Decodes the file at `path`, or `bytes` if they are not empty, which must outlive it. `arrived` is
+    /// told of each strip.
+    StripDecoding(std::string path, std::string_view bytes, std::shared_ptr<StripSignal> arrived);
     StripDecoding(const StripDecoding&) = delete;
     StripDecoding& operator=(const StripDecoding&) = delete;
     ~StripDecoding();
@@ -47,7 +46,6 @@ public:
 
     /// Of the strips that wait.
     std::size_t bytesWaiting() const;
-    const std::shared_ptr<StripSignal>& signal() const;
 
 private:
     struct Queue;

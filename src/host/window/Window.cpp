@@ -173,29 +173,8 @@ void Window::drawBatch(const DrawList& list, const DrawBatch& batch) {
     auto* picture = static_cast<Picture*>(batch.page);
     const std::span<const Vertex> vertices = list.vertices(batch);
     if (!picture || batch.filter.isNeutral()) {
-        SDL_Texture* texture = picture ? picture->texture() : nullptr;
-        if (!picture || !picture->holdsOnlyFrames()) {
-            drawTriangles(_renderer.get(), texture, batch.blendMode, vertices, list.indices(batch));
-            return;
-        }
-        _mapped.assign(vertices.begin(), vertices.end());
-        if (!picture->mapToTexture(_mapped)) {
-            // Something shows frames that the last layout let go, or a part of the sheet that no atlas handed
-            // out: then it is held whole from now on.
-            const Rect whole{0, 0, static_cast<double>(picture->width), static_cast<double>(picture->height)};
-            const auto mapAgain = [&] {
-                texture = picture->texture();
-                _mapped.assign(vertices.begin(), vertices.end());
-                return picture->mapToTexture(_mapped);
-            };
-            if (!picture->takeBackFramesAt(vertices))
-                picture->want(whole);
-            if (!mapAgain()) {
-                picture->want(whole);
-                mapAgain();
-            }
-        }
-        drawTriangles(_renderer.get(), texture, batch.blendMode, _mapped, list.indices(batch));
+        drawTriangles(_renderer.get(), picture ? picture->texture() : nullptr, batch.blendMode, vertices,
+                      list.indices(batch));
         return;
     }
 

@@ -52,8 +52,6 @@ private:
     SdlSubsystem _video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> _renderer;
-    std::vector<Vertex>
-        _mapped; ///< A batch's corners, moved to where a sheet that holds only frames has them.
 };
 
 } // namespace tindravel

@@ -215,6 +215,17 @@ TEST_F(ALevelTest, AReplayLoadsNothingAndStartsInItsFirstFrame) {
     EXPECT_TRUE(sheet) << "another level of the chapter keeps its sheet";
 }
 
+TEST_F(ALevelTest, ALevelOfAnotherChapterTakesThePlaceOfTheLastLevelsSheets) {
+    openWith(MIDDLE, {}, {-500, -500}, 86);
+    const Watch<TexturePage> coil = HandleAssets::assets().textureByName("levelCommonsCoil").page;
+    openWith(MIDDLE, {}, {-500, -500}, 1);
+    game().runFrames(2);
+    EXPECT_FALSE(coil) << "the last chapter's own sheet is freed";
+    EXPECT_FALSE(HandleAssets::assets().hasTexture("levelCommonsCoil"));
+    EXPECT_NE(HandleAssets::assets().textureByName("levelCommons").page->source.find("chapter1"),
+              std::string::npos);
+}
+
 TEST_F(ALevelTest, ALevelReplacedWhileItLoadsLeavesMusicAndMenusAsTheyWere) {
     writeLayout(surroundings() + piece("bulb", "bulb", MIDDLE) + piece("exit", "endLevelSensor", {}), 16);
     const double volume = game().engine().soundManager().soundGroup("BGM").volume();

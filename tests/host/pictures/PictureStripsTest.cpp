@@ -163,7 +163,7 @@ TEST_F(PictureStripsTest, ADamagedPieceOfASheetOrOneThatDoesNotBelongIsFatalByIt
         const char* refused;
     } leftOvers[] = {
         {{"", "common.3.png"}, "sheet.2.png: missing between"},
-        {{"common.6.png", "common.2.png"}, "sheet.3.png: does not follow on"},
+        {{"common.5.png", "common.2.png"}, "sheet.3.png: does not follow on"},
     };
     for (const auto& leftOver : leftOvers) {
         SCOPED_TRACE(leftOver.refused);

@@ -48,6 +48,28 @@ TEST_F(WindowTest, FiltersOneImageOfASheetAndRestoresAllAfterALostContext) {
     }
 }
 
+TEST_F(WindowTest, APictureThatNoScreenShowsIsGivenBackAndDrawsAsBeforeWhenShownAgain) {
+    auto& image = addHalf(0, {0, 0});
+    auto& picture = static_cast<Picture&>(*sheet);
+    // Unseen for a while, or at once, as the end screen covers a level.
+    for (const int unseenFrames : {400, 0}) {
+        SCOPED_TRACE(unseenFrames);
+        image.visible = true;
+        EXPECT_THAT(drawnAt(8, 8), IsColor(0xC80000));
+        image.visible = false;
+        if (unseenFrames == 0)
+            sheet->giveBack();
+        for (int frame = 0; frame < std::max(unseenFrames, 2); ++frame) {
+            root.drawFrame(list);
+            window.draw(list, nullptr);
+            pictures.endFrame();
+        }
+        EXPECT_EQ(picture.heldBytes(), 0U);
+    }
+    image.visible = true;
+    EXPECT_THAT(drawnAt(8, 8), IsColor(0xC80000));
+}
+
 TEST_F(WindowTest, APictureThatIsCutShortIsFatalByName) {
     for (const std::string name : {"mainImage.png", "BgMenu.jpg"}) {
         const std::string whole = readFile(sourceFolder() + "/assets/graphics/ld/ui/menu/" + name).value();

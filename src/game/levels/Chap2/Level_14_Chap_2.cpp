@@ -20,7 +20,7 @@ constexpr double WIDER_ZOOM = 0.9;
 void Level_14_Chap_2::createAssets() {
     ChapterLevel::createAssets();
     HandleAssets::assets().queueFile(chapterFolder(2) + "/level14/" + SHEET + ".png",
-                                     AssetRegistry::Decoding::FramesAsked);
+                                     AssetRegistry::Decoding::WhenHandedOut);
 }
 
 const char* Level_14_Chap_2::ownSheet() const {

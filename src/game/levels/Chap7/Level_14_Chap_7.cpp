@@ -24,7 +24,7 @@ std::string pieceName(std::string_view stem, std::size_t index) {
 void Level_14_Chap_7::createAssets() {
     ChapterLevel::createAssets();
     HandleAssets::assets().queueFile(HandleScale::graphicsFolder() + "tesla/tesla.png",
-                                     AssetRegistry::Decoding::FramesAsked);
+                                     AssetRegistry::Decoding::WhenHandedOut);
 }
 
 const char* Level_14_Chap_7::ownSheet() const {
