@@ -19,7 +19,8 @@ Picture::~Picture() {
 }
 
 void Picture::decodeInBackground() {
-    _decoding.emplace(source, _bytes, _loader.stripsArrived());
+    // Until there is a renderer, nothing takes the strips: those decoded while the window opens are held.
+    _decoding.emplace(source, _bytes, _loader.stripsArrived(), !_loader.renderer());
     _hasUploaded = false;
 }
 

@@ -1,6 +1,7 @@
 // A picture file as a texture. It is decoded a strip at a time, on another thread if asked, and each
-// strip goes to the GPU as it comes, so the pixels are never held beside their texture. Should the GPU
-// lose them, they are decoded again. Every picture is held at the colour it was baked with.
+// strip goes to the GPU as it comes, so the pixels are not held beside their texture; only those decoded
+// before there is a renderer wait for it whole. Should the GPU lose them, they are decoded again. Every
+// picture is held at the colour it was baked with.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,8 @@
 #include "host/pictures/StripDecoding.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "host/pictures/Background.h"
 
 namespace tindravel {
@@ -57,9 +60,12 @@ struct StripDecoding::Queue {
     }
 };
 
-StripDecoding::StripDecoding(std::string path, std::string_view bytes, std::shared_ptr<StripSignal> arrived)
+StripDecoding::StripDecoding(std::string path, std::string_view bytes, std::shared_ptr<StripSignal> arrived,
+                             bool isAhead)
     : _queue(std::make_shared<Queue>()) {
     _queue->signal = std::move(arrived);
+    if (isAhead)
+        _queue->mostBytes = std::numeric_limits<std::size_t>::max();
     _work = inBackground([path = std::move(path), bytes, queue = _queue] {
         const struct Finish {
             Queue& queue;
@@ -107,7 +113,7 @@ bool StripDecoding::takeArrived(const Upload& upload) {
 void StripDecoding::takeAll(const Upload& upload) {
     {
         const std::scoped_lock hold(_queue->lock);
-        _queue->mostBytes = MOST_BYTES_WAITING_WHILE_WAITED_FOR;
+        _queue->mostBytes = std::max(_queue->mostBytes, MOST_BYTES_WAITING_WHILE_WAITED_FOR);
         _queue->taken.notify_all();
     }
     while (!takeArrived(upload)) {

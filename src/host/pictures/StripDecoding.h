@@ -31,8 +31,10 @@ public:
     using Upload = std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>;
 
     /// Decodes the file at `path`, or `bytes` if they are not empty, which must outlive it. `arrived` is
-    /// told of each strip.
-    StripDecoding(std::string path, std::string_view bytes, std::shared_ptr<StripSignal> arrived);
+    /// told of each strip. If `isAhead`, nothing is to take the strips for a while, as before the window
+    /// opens, and the decoder goes on to the last without waiting.
+    StripDecoding(std::string path, std::string_view bytes, std::shared_ptr<StripSignal> arrived,
+                  bool isAhead = false);
     StripDecoding(const StripDecoding&) = delete;
     StripDecoding& operator=(const StripDecoding&) = delete;
     ~StripDecoding();

@@ -229,6 +229,24 @@ TEST_F(PictureStripsTest, AnUploadHoldsLittleBeyondItsTexture) {
     EXPECT_EQ(pictures.heldPictures().front().bytes, textureBytes);
 }
 
+TEST_F(PictureStripsTest, APictureLoadedBeforeTheWindowOpensIsDecodedWholeMeanwhile) {
+    PictureLoader pictures{PictureLoader::Decoding::InBackground};
+    const Owned<TexturePage> early =
+        pictures.loadFile(sourceFolder() + "/assets/graphics/sd/tesla/tesla.png");
+    const std::size_t whole = static_cast<std::size_t>(early->width) * early->height * 4;
+    const auto held = [&] {
+        return pictures.heldPictures().empty() ? 0 : pictures.heldPictures().front().bytes;
+    };
+    for (int tries = 0; tries < 2500 && held() < whole; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(held(), whole) << "the decoder does not wait for a renderer";
+
+    const Window window{{200, 100}, pictures, Window::Kind::Offscreen};
+    early->waitUntilReady();
+    EXPECT_TRUE(early->isReady());
+    EXPECT_EQ(held(), whole) << "on the GPU, and nothing beside it";
+}
+
 TEST_F(PictureStripsTest, AWaitForThePixelsLeavesThemAllOnTheGPU) {
     PictureLoader pictures{PictureLoader::Decoding::InBackground};
     const Owned<TexturePage> early =
