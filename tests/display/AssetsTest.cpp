@@ -206,6 +206,12 @@ TEST(LateAssets, ASheetIsDecodedOnceAFrameOfItIsHandedOutAndGivenBackWhenANewScr
                     height="1"/></TextureAtlas>)");
         },
         failsNaming("bare.xml: the frame \"a\" names its sheet, and the atlas none"));
+    const AtlasDescription twice = AtlasDescription::parse("twice.xml", R"(<TextureAtlas imagePath="a.png">
+        <SubTexture name="a" x="0" y="0" width="1" height="1"/>
+        <SubTexture name="a" imagePath="b.png" x="1" y="0" width="1" height="1"/></TextureAtlas>)");
+    EXPECT_EQ(twice.sheets, std::vector<std::string>{"a.png"})
+        << "the first of two frames of one name counts";
+    EXPECT_EQ(twice.frames.at("a").region.x, 0);
 }
 
 TEST_F(Assets, ALoadEndsWithItsOwner) {

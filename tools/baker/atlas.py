@@ -32,7 +32,8 @@ SPLITS = {
         "commonCaterpillar.png": ("caterpillar*",),
     },
     "ui/menu/ui.png": {
-        # What a level shows: its HUD, pause menu, end screens, tutorials and power-ups. The rest is the menus'.
+        # What a level shows: its HUD, pause menu (with the menus' pipes and shadows), end screens, tutorials and
+        # power-ups, and the loading cover's bulb. The rest only the menus show.
         "uiLevel.png": (
             *("0", "1", "2", "3", "0_Game", "1_Game", "2_Game", "3_Game"),
             *("BulbTriste", "CS_*", "LevelSelect", "Menu_ingame", "audio_ingameOff", "audio_ingameOn", "cuore"),

@@ -106,7 +106,8 @@ void Picture::giveBack() {
     _decoding.reset();
     forgetTextures();
     _lastDrawnFrame = -1;
-    // A level given back what it does not show has made its new textures already.
+    // Not only before a new texture: a level makes those of its sheets before it gives back the last
+    // level's.
     _loader.letGoOfGivenBack();
 }
 

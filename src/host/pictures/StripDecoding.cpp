@@ -10,6 +10,7 @@ namespace {
 
 /// The decoder waits while a strip's worth waits for the GPU, as it does while a level is built. While the
 /// GPU's thread waits for the strips, four strips may wait, so that the decoder's threads never wait for it.
+/// A decoding begun ahead of the renderer does not wait at all: it holds at most its one picture.
 constexpr std::size_t MOST_BYTES_WAITING = 1 << 17;
 constexpr std::size_t MOST_BYTES_WAITING_WHILE_WAITED_FOR = 1 << 19;
 

@@ -1,6 +1,6 @@
 // A picture decoded on another thread: it holds each strip until the thread that draws takes it to the
-// GPU, and the decoder waits while a strip's worth waits. Destroying it abandons the work and waits for the
-// decoder to stop.
+// GPU, and the decoder waits while a strip's worth waits, unless it was begun before there was anything to
+// take them. Destroying it abandons the work and waits for the decoder to stop.
 #pragma once
 
 #include <condition_variable>
