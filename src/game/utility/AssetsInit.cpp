@@ -19,7 +19,7 @@ ParticleSettings particles(const std::string& name) {
 
 } // namespace
 
-AssetsInit::AssetsInit() {
+AssetsInit::AssetsInit() : _commonDescription(description("common")), _uiDescription(description("ui")) {
     _jsonObjects.addObjectJSON("ragnatela", "assets/jsonBody/ragnatela.json");
     _jsonObjects.load();
 
@@ -31,9 +31,8 @@ AssetsInit::AssetsInit() {
     assets.queueFile(graphics + "ui/menu/" + background + ".jpg");
     assets.queueFile(graphics + "ui/menu/mainImage.png");
     assets.queueFile(graphics + "common/commonMenu.png");
-    // The menus need one coin of it, which `menuCommonAtlas` has; the levels hand out the rest.
-    assets.queueSheets(graphics + "common/", description("common"));
-    assets.queueSheets(graphics + "ui/menu/", description("ui"));
+    // The menus need one coin of the common atlas, which `menuCommonAtlas` has; the levels hand out the rest.
+    queueOwnSheets();
     assets.queueFile("assets/bmpfonts/" + HandleScale::assetSet() + "/Font.png");
     assets.loadQueuedFiles(*this, [this, background](double progress) {
         if (progress == 1)
@@ -43,9 +42,13 @@ AssetsInit::AssetsInit() {
 }
 
 void AssetsInit::queueSharedSheets() {
+    _current->queueOwnSheets();
+}
+
+void AssetsInit::queueOwnSheets() const {
     AssetRegistry& assets = HandleAssets::assets();
-    assets.queueSheets(HandleScale::graphicsFolder() + "common/", description("common"));
-    assets.queueSheets(HandleScale::graphicsFolder() + "ui/menu/", description("ui"));
+    assets.queueSheets(HandleScale::graphicsFolder() + "common/", _commonDescription);
+    assets.queueSheets(HandleScale::graphicsFolder() + "ui/menu/", _uiDescription);
 }
 
 void AssetsInit::loadWinSheet(Owner& owner, bool decodeAtOnce) {
@@ -86,11 +89,9 @@ AssetsInit::~AssetsInit() {
 void AssetsInit::build(const std::string& backgroundName) {
     const AssetRegistry& assets = HandleAssets::assets();
     _backgroundTexture = assets.textureByName(backgroundName);
-    const AtlasDescription common = description("common");
-    _animBulbTextureAtlas = AtlasSheet(assets.sheets(common), common);
+    _animBulbTextureAtlas = AtlasSheet(assets.sheets(_commonDescription), _commonDescription);
     _menuCommonAtlas = AtlasSheet(assets.textureByName("commonMenu"), description("commonMenu"));
-    const AtlasDescription ui = description("ui");
-    _uiTextureAtlas = AtlasSheet(assets.sheets(ui), ui);
+    _uiTextureAtlas = AtlasSheet(assets.sheets(_uiDescription), _uiDescription);
     for (int chapter = 1; chapter <= Constants::NUM_TOT_CHAP; ++chapter)
         _xmlChap.at(chapter - 1) = description("chapter" + std::to_string(chapter));
 

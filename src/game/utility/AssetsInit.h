@@ -52,9 +52,13 @@ public:
 
 private:
     void build(const std::string& backgroundName);
+    void queueOwnSheets() const;
 
     static inline AssetsInit* _current = nullptr;
 
+    /// Of the atlases whose sheets every level queues again.
+    AtlasDescription _commonDescription;
+    AtlasDescription _uiDescription;
     Texture _backgroundTexture;
     AtlasSheet _animBulbTextureAtlas;
     AtlasSheet _menuCommonAtlas;
